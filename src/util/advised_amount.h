@@ -1,10 +1,11 @@
 // The one home of the rule for an amount that a message asks the user to type, or to change a value
 // by: it is rounded toward the side that works, at the unit in which the message prints it, so that
 // the amount typed as printed passes the check that named it. A least amount goes up, a most amount
-// goes down. The user types the printed figure and the editor stores it as a 4-byte float, which may
-// lie a hair on the wrong side of the figure (0.29 is stored as 0.289999992); where the caller has
-// the check itself (its own test, the run's), the amount moves on by one print unit at a time until
-// that check passes at the value as printed.
+// goes down. The user types the printed figure and the editor stores it as a 4-byte float (or writes
+// it in a file of the user's, which the run reads into one), which may lie a hair on the wrong side
+// of the figure (0.29 is stored as 0.289999992); where the caller has the check itself (its own
+// test, the run's), the amount moves on by one print unit at a time until that check passes at the
+// value as printed.
 //
 // An amount is printed in one of two forms: as messageValue writes it (AmountForm::kMessage: to
 // the hundredth from 0.01 to below 1.0E7, to the fifth significant digit in E form outside), or in a
@@ -15,9 +16,11 @@
 // Users: the statics' least water depth at which a column stands and the depth shown beside it
 // (statics/column_stance, statics/data_lines), the ends of ranges and the least and most values the
 // data set's findings name (dataset/value_ranges), the least offset increment of the statics report
-// (statics/stprt), and the buoyant riser's remedies (shownLeast and shownMost of
-// dataset/riser_remedy, whose search then judges each hundredth of a change as made), which name
-// every amount of a change in the fixed form, a volume's included.
+// (statics/stprt), the ends of the ranges the readers of the user's files name and the value shown
+// beside them (util/user_file_values), the highest sea a user's wave spectrum may hold
+// (waves/user_spectrum), and the buoyant riser's remedies: dataset/riser_remedy rounds every amount
+// of a change in the fixed form (shownLeast, shownMost), and dataset/run_checks prints a volume in
+// that form and a length in the message form, as the pages print lengths.
 #pragma once
 
 #include <functional>
@@ -27,8 +30,9 @@
 namespace qv {
 
 // Whether an amount, as the message prints it, passes the check that names it. The caller makes of
-// it what the user would type or change: typedValue for a value typed as printed, the changed
-// value for an amount to change a value by.
+// it what the user would type, write or change: typedValue for a value typed as printed, the float
+// the reader of a user's file reads for it written there, the changed value for an amount to change
+// a value by.
 using AmountWorks = std::function<bool(double shown)>;
 
 enum class AmountForm {
@@ -36,17 +40,15 @@ enum class AmountForm {
   kFixed,    // two decimals in a fixed field, never the E form
 };
 
-// The unit in which an amount of the size of `amount` is printed in `form`.
-double printUnit(double amount, AmountForm form = AmountForm::kMessage);
-
 // The amount as a message writes it in `form`, without leading blanks: "60.43", "1.5625E+07",
 // "15624843.00".
 std::string amountText(double shown, AmountForm form = AmountForm::kMessage);
 
-// The least amount to name for `least`: the figure of its print unit at or above the float the
-// editor would store for `least` (the figure, typed as printed, is stored as at least `least`), then
-// on up by a print unit at a time until `works` passes it, within kAdvisedSteps units; nothing when
-// none of them passes or `least` is no finite number.
+// The least amount to name for `least`, a figure on the grid of its print unit: from the figure at
+// or below the least float at or above `least` (a figure a hair below that float may be stored as
+// it), on up by a print unit at a time to the first that `works` passes, or without `works` the
+// first that, typed as printed, is stored as at least `least`; within kAdvisedSteps units. Nothing
+// when none of them passes or `least` is no finite number.
 inline constexpr int kAdvisedSteps = 1000;
 std::optional<double> advisedLeast(double least, const AmountWorks& works = {},
                                    AmountForm form = AmountForm::kMessage);
