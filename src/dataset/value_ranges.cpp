@@ -1582,13 +1582,20 @@ void floatValueFindings(std::vector<RunFinding>& findings) {
   }
 }
 
-std::string intNeed(const IntValue& v) {
-  const IntRange r = v.range != nullptr ? v.range() : IntRange{v.low, v.high};
-  const std::int32_t x = v.value();
-  if ((x >= r.low && x <= r.high) || (x == 0 && !v.zeroMeans.empty())) return {};
+IntRange intRange(const IntValue& v) { return v.range != nullptr ? v.range() : IntRange{v.low, v.high}; }
+
+std::string intRangeText(const IntValue& v) {
+  const IntRange r = intRange(v);
   if (r.low == r.high) return std::to_string(r.low) + " " + std::string(r.why);
   const std::string range = "a value from " + std::to_string(r.low) + " to " + std::to_string(r.high);
   return v.zeroMeans.empty() ? range : "0 (" + std::string(v.zeroMeans) + ") or " + range;
+}
+
+std::string intNeed(const IntValue& v) {
+  const IntRange r = intRange(v);
+  const std::int32_t x = v.value();
+  if ((x >= r.low && x <= r.high) || (x == 0 && !v.zeroMeans.empty())) return {};
+  return intRangeText(v);
 }
 
 std::string codeNeed(const CodeValue& v) { return v.allowed(v.value()) ? std::string() : v.choices(); }
@@ -1885,16 +1892,17 @@ std::vector<RegisteredValue> registeredValues() {
     const int n = v.count();
     for (int k = 1; k <= n; ++k) {
       values.push_back({floatLabel(v, k, n), whereText(v.where, v.element ? k : 0), offsetOf(&v.value(k)), false,
-                        storedPerShown(v), readBy(v.readers), [&v, k] { return floatNeed(v, k); }});
+                        storedPerShown(v), readBy(v.readers), [&v, k] { return floatNeed(v, k); },
+                        [&v, k] { return rangeText(admitted(v, k, v.value(k))); }});
     }
   }
   for (const IntValue& v : kIntValues) {
     values.push_back({std::string(v.label), whereText(v.where, v.lastElement ? elements() : 0), offsetOf(&v.value()),
-                      true, 1.0f, readBy(v.readers), [&v] { return intNeed(v); }});
+                      true, 1.0f, readBy(v.readers), [&v] { return intNeed(v); }, [&v] { return intRangeText(v); }});
   }
   for (const CodeValue& v : kCodeValues) {
     values.push_back({std::string(v.label), whereText(v.where, 0), offsetOf(&v.value()), true, 1.0f,
-                      readBy(v.readers), [&v] { return codeNeed(v); }});
+                      readBy(v.readers), [&v] { return codeNeed(v); }, [&v] { return v.choices(); }});
   }
   return values;
 }

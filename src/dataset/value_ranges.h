@@ -114,6 +114,9 @@ struct RegisteredValue {
   // What its checks admit, as a refusal names it, where one of them refuses the value TPCM holds,
   // asked whatever the gate; nothing where none does.
   std::function<std::string()> need;
+  // What its checks admit, as a refusal of it would name it for the data set in TPCM, whatever the
+  // value TPCM holds (of a float, for the value it holds: a subnormal one is refused around 0).
+  std::function<std::string()> admits;
 };
 std::vector<RegisteredValue> registeredValues();
 

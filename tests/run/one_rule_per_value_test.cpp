@@ -18,37 +18,33 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
-#include <map>
-#include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "dataset/lowcof.h"
 #include "dataset/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
-#include "example_run.h"
-#include "platform/block_reset.h"
-#include "platform/units.h"
-#include "support/checks.h"
-#include "support/console_capture.h"
-#include "support/temp_dir.h"
-#include "util/fortran_format.h"
+#include "registry_runs.h"
 
 namespace qv {
 namespace {
 
-using testing_support::contains;
-using testing_support::flatMessage;
-using testing_support::maskClock;
-using testing_support::readFileText;
+using testing_support::caseDataSet;
+using testing_support::caseNames;
+using testing_support::closedEnds;
+using testing_support::floatOf;
+using testing_support::messageOf;
+using testing_support::names;
+using testing_support::orderedOf;
+using testing_support::Outcome;
+using testing_support::refuses;
+using testing_support::registryFindings;
+using testing_support::RegistryRun;
 
 // ---- the cases ----
 
@@ -59,24 +55,10 @@ struct Config {
   Stages stages;
 };
 
-std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
-}
-
 std::vector<Config> configs() {
-  std::vector<std::string> names{"tanker-yoke", "free-salm"};
-  std::vector<std::string> users;
-  const std::filesystem::path cases = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases";
-  for (const auto& entry : std::filesystem::directory_iterator(cases))
-    users.push_back(entry.path().filename().string());
-  std::sort(users.begin(), users.end());
-  names.insert(names.end(), users.begin(), users.end());
   std::vector<Config> all;
-  for (const std::string& name : names) {
-    const std::string image = readFileText(caseFolder(name) / "SALMDAT");
-    Tpcm t{};
-    std::memcpy(static_cast<void*>(&t), image.data(), std::min(image.size(), sizeof t));
+  for (const std::string& name : caseNames()) {
+    const Tpcm t = caseDataSet(name);
     all.push_back({name, Stages::kAsItStands});
     if (t.LDYN != 0) all.push_back({name, Stages::kDynamicsOff});
     if (t.FRESLM == 0 && t.LQUAS != 0) all.push_back({name, Stages::kVesselOff});
@@ -93,21 +75,6 @@ std::string configName(const ::testing::TestParamInfo<Config>& info) {
     case Stages::kVesselOff: name += "_vessel_off"; break;
   }
   return name;
-}
-
-// ---- floats and integers in their order ----
-
-std::int64_t orderedOf(float x) {
-  std::int32_t bits = 0;
-  std::memcpy(&bits, &x, 4);
-  return bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
-}
-
-float floatOf(std::int64_t ordered) {
-  const auto bits = static_cast<std::int32_t>(ordered < 0 ? std::int64_t{INT32_MIN} - ordered : ordered);
-  float x = 0.0f;
-  std::memcpy(&x, &bits, 4);
-  return x;
 }
 
 // The first point from `from` toward `limit` (both in the order of the word's values) at which
@@ -135,118 +102,19 @@ std::optional<std::int64_t> firstRefused(const std::function<bool(std::int64_t)>
   return beyond;
 }
 
-// A finding's message as one line.
-std::string messageOf(const RunFinding& f) {
-  std::string text;
-  for (const std::string& line : f.lines) text += line + "\n";
-  return flatMessage(text);
-}
-
-// Whether the finding is about `v`: "<label> (<where>) is <value>".
-bool names(const RunFinding& f, const RegisteredValue& v) {
-  return contains(messageOf(f), " " + v.label + " (" + v.where + ") is ");
-}
-
-// How a run ended.
-struct Outcome {
-  int status = -1;                          // of its stop; -1: it ran to its end
-  std::string stop;                         // the message it stopped with
-  std::map<std::string, std::string> files;  // its files, as a reader sees them
-};
-
 // ---- the fixture ----
 
-class OneRulePerValue : public testing_support::ExampleRun, public ::testing::WithParamInterface<Config> {
+class OneRulePerValue : public RegistryRun, public ::testing::WithParamInterface<Config> {
  protected:
   void SetUp() override {
-    ExampleRun::SetUp();
-    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(GetParam().name))) {
-      if (entry.path().filename() == "SALMDAT") continue;
-      inputs_.insert(entry.path().filename().string());
-      std::filesystem::copy_file(entry.path(), entry.path().filename());
-    }
-    inputs_.insert("SALMDAT");
-    image_ = testing_support::edited(readFileText(caseFolder(GetParam().name) / "SALMDAT"), [](Tpcm& t) {
+    RegistryRun::SetUp();
+    openCase(GetParam().name, [](Tpcm& t) {
       switch (GetParam().stages) {
         case Stages::kAsItStands: break;
         case Stages::kDynamicsOff: t.LDYN = 0; break;
         case Stages::kVesselOff: t.LQUAS = 0; break;
       }
     });
-    baseline_ = outcomeOf(image_);
-    // The data set as the run checks it, before any stage: loaded, its units settled and the run's
-    // own words set.
-    freshRun();
-    {
-      testing_support::ConsoleCapture console;
-      testing_support::stopStatus([] { prepareRun(RunMode::kUnattended); });
-    }
-    closeAllUnits();
-    loaded_ = std::make_unique<Tpcm>(TPCM);
-    loadedLowcof_ = LOWCOF;
-    clearOutputs();
-    values_ = registeredValues();
-  }
-
-  void freshRun() {
-    closeAllUnits();
-    resetAllBlocks();
-  }
-
-  // How a whole run of `image` ends: its status, the message it stopped with, and its report, plot
-  // and data files as a reader sees them (the clock masked), by name; the files are removed after.
-  // The messages file, which holds the run's warnings about values too, is not one of them.
-  Outcome outcomeOf(const std::string& image) {
-    freshRun();
-    Outcome outcome;
-    outcome.status = runImage(image);
-    if (outcome.status != -1) outcome.stop = stopMessage("");
-    closeAllUnits();
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      const std::string name = entry.path().filename().string();
-      if (inputs_.count(name) > 0 || name == "Diagnostics.stxt") continue;
-      outcome.files[name] = maskClock(readFileText(entry.path()));
-    }
-    clearOutputs();
-    return outcome;
-  }
-
-  void clearOutputs() {
-    std::vector<std::filesystem::path> outputs;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      if (inputs_.count(entry.path().filename().string()) == 0) outputs.push_back(entry.path());
-    for (const auto& path : outputs) std::filesystem::remove_all(path);
-  }
-
-  // TPCM as the run checks it, with the word of `v` set to the figure of `at` (a float's bits, or an
-  // integer).
-  void loadWith(const RegisteredValue& v, std::int64_t at) {
-    TPCM = *loaded_;
-    LOWCOF = loadedLowcof_;
-    setWord(reinterpret_cast<std::byte*>(&TPCM), v, at);
-  }
-  static void setWord(std::byte* block, const RegisteredValue& v, std::int64_t at) {
-    if (v.integer) {
-      const auto x = static_cast<std::int32_t>(at);
-      std::memcpy(block + v.offset, &x, 4);
-    } else {
-      const float x = floatOf(at);
-      std::memcpy(block + v.offset, &x, 4);
-    }
-  }
-  std::int64_t wordOf(const RegisteredValue& v) const {
-    const auto* block = reinterpret_cast<const std::byte*>(loaded_.get());
-    if (v.integer) {
-      std::int32_t x = 0;
-      std::memcpy(&x, block + v.offset, 4);
-      return x;
-    }
-    float x = 0.0f;
-    std::memcpy(&x, block + v.offset, 4);
-    return orderedOf(x);
-  }
-  static std::string figure(const RegisteredValue& v, std::int64_t at) {
-    return v.integer ? std::to_string(at) : messageValue(floatOf(at)) + " (" + fmtE(floatOf(at), 0, 8) + ")";
   }
 
   // Whether the checks of `v`, asked whatever the stages, refuse it at `at`.
@@ -277,19 +145,6 @@ class OneRulePerValue : public testing_support::ExampleRun, public ::testing::Wi
     return probes;
   }
 
-  // Whether one of `findings` refuses `v`, naming it.
-  static bool refuses(const std::vector<RunFinding>& findings, const RegisteredValue& v) {
-    for (const RunFinding& f : findings)
-      if (f.fatal && names(f, v)) return true;
-    return false;
-  }
-
-  std::string image_;
-  std::set<std::string> inputs_;
-  Outcome baseline_;
-  std::unique_ptr<Tpcm> loaded_;
-  Lowcof loadedLowcof_{};
-  std::vector<RegisteredValue> values_;
 };
 
 // How `probe` differs from `baseline`: the status, the stop, the first file that differs and its
@@ -368,79 +223,6 @@ TEST_P(OneRulePerValue, AValueBeyondItsBoundIsRefusedOrReadByNoStage) {
 
 // ---- the ends a refusal names, read as a user reads them ----
 
-// What a refusal's text after "the analysis needs" names as its closed ends, as printed: the ends of
-// a range ("from A to B", "of at most B", "of at least A", "0 or ..."; both signs of a range "in
-// size"), the one number asked for ("1 for ..."), the codes listed ("1, 3 or 4"). Open ends ("above
-// 0", "to below B") are not typed back. Nothing for a phrase this reader does not know.
-std::optional<std::vector<std::string>> closedEnds(const std::string& need) {
-  // What sets each end, said in parentheses, and what the message goes on with after the range.
-  std::string text;
-  int depth = 0;
-  for (std::size_t at = 0; at < need.size(); ++at) {
-    if (need[at] == '(') {
-      if (depth++ == 0 && !text.empty() && text.back() == ' ') text.pop_back();
-    } else if (need[at] == ')') {
-      --depth;
-    } else if (depth == 0) {
-      text += need[at];
-    }
-  }
-  if (const auto more = text.find(", or "); more != std::string::npos) text.erase(more);
-  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
-  std::vector<std::string> ends;
-  if (text.rfind("0 or ", 0) == 0) {
-    ends.push_back("0");
-    text.erase(0, 5);
-  }
-  const std::string F = R"((-?[0-9]+(?:\.[0-9]+)?(?:E[+-][0-9]+)?))";
-  const std::string unit = R"((?: (?:knots|degrees|meters|feet))?)";
-  const std::string noun = R"((?:a|an) .*?)";
-  std::smatch m;
-  // Compiled once each: the patterns are few, the refusals many.
-  static std::map<std::string, std::regex> compiled;
-  const auto matches = [&](const std::string& pattern) {
-    auto at = compiled.find(pattern);
-    if (at == compiled.end()) at = compiled.emplace(pattern, std::regex(pattern)).first;
-    return std::regex_match(text, m, at->second);
-  };
-  const auto sized = [&ends](const std::string& figure, bool inSize) {
-    ends.push_back(figure);
-    if (inSize) ends.push_back(figure[0] == '-' ? figure.substr(1) : "-" + figure);
-  };
-  if (matches("a finite number") || matches(noun + " other than 0")) return ends;
-  if (matches(R"(([0-9]+) for .*)")) return std::vector<std::string>{m[1]};
-  if (matches(R"(([0-9]+(?:, [0-9]+)*) or ([0-9]+))")) {
-    const std::string listed = m[1].str() + ", " + m[2].str();
-    for (std::size_t at = 0; at < listed.size();) {
-      const std::size_t comma = listed.find(", ", at);
-      ends.push_back(listed.substr(at, comma - at));
-      at = comma == std::string::npos ? listed.size() : comma + 2;
-    }
-    return ends;
-  }
-  const std::string sizes = "( in size)?";
-  const std::string holed = "(?:, at least " + F + " in size)?";
-  const std::string except = "(?:, other than 0| but [0-9]+)?";
-  if (matches(noun + " from " + F + unit + " to (below )?" + F + unit + sizes + holed + except)) {
-    const bool inSize = m[4].matched;
-    sized(m[1], inSize);
-    if (!m[2].matched) sized(m[3], inSize);
-    if (m[5].matched) sized(m[5], true);
-    return ends;
-  }
-  if (matches(noun + " above " + F + unit + " and (at most |below )" + F + unit + sizes)) {
-    if (m[2] == "at most ") sized(m[3], m[4].matched);
-    return ends;
-  }
-  if (matches(noun + " of at most " + F + unit) || matches(noun + " of at least " + F + unit + sizes)) {
-    sized(m[1], m.size() > 2 && m[2].matched);
-    return ends;
-  }
-  if (matches(noun + " of 0 or more")) return std::vector<std::string>{"0"};
-  if (matches(noun + " above " + F + unit + "(?:: .*)?") || matches(noun + " below " + F + unit)) return ends;
-  return std::nullopt;
-}
-
 TEST(RefusalEnds, AreReadAsAUserReadsThem) {
   using Ends = std::vector<std::string>;
   const struct {
@@ -478,15 +260,6 @@ TEST(RefusalEnds, AreReadAsAUserReadsThem) {
       {"loads that rise from point to point.", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(closedEnds(c.need), c.ends) << c.need;
-}
-
-// The findings of the run's checks that refuse a value of the registry by name, with its figure: the
-// value checks', and the hull ends'. (A test below holds that runFindings() names no other.)
-std::vector<RunFinding> registryFindings() {
-  std::vector<RunFinding> findings;
-  valueRangeFindings(findings);
-  addHullEndFindings(findings);
-  return findings;
 }
 
 TEST_P(OneRulePerValue, EveryEndARefusalNamesTypedBackPassesEveryCheck) {
