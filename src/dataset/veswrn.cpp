@@ -8,6 +8,7 @@
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
 #include "dataset/member_checks.h"
+#include "dataset/run_stages.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/roots.h"
@@ -516,7 +517,7 @@ void VESWRN(std::int32_t& NWARN, std::int32_t& NFATAL, const CheckPlaces& places
   // models, damping) only where the run analyses it: a free SALM has no vessel, and the statics
   // alone read of it only the draft of a buoyant riser's keel. The sea-state, depth, storm and
   // period rows serve the SALM's own dynamics and apply to every data set.
-  const bool vessel = vesselAnalysed(TPCM.FRESLM, TPCM.LQUAS);
+  const bool vessel = stagesRun(TPCM).has(RunStage::kVesselPasses);
   const bool draftRead = attachedBuoyantRiser(TPCM.FRESLM, TPCM.IARCO);
 
   if (vessel) {
