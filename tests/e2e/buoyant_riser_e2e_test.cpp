@@ -1099,9 +1099,10 @@ TEST(BuoyantRiserE2e, TheJudgeSpansAChangedTableAsTheStaticsDo) {
   }
 }
 
-// The case `name` with `edit` and `change` made by `amount`, run: stopped in the statics report, whose
-// offset pass at the case's increment (`increment`, as the message prints it) would show `states`
-// offset states, more than the 90 it holds; or, where `states` is 0, never stopped there.
+// The case `name` with `edit` and `change` made by `amount`, run: its increment refused before any
+// stage, the statics report's offset pass at the case's increment (`increment`, as the message prints
+// it) showing `states` offset states, more than the 90 it holds; or, where `states` is 0, never
+// refused for it nor stopped in that report.
 void stoppedByTheOffsetPass(const std::string& name, const std::function<void(Tpcm&)>& edit,
                             const NamedChange& change, double amount, int states,
                             const std::string& increment = "1.00 meters") {
@@ -1132,14 +1133,14 @@ void stoppedByTheOffsetPass(const std::string& name, const std::function<void(Tp
 // A keel lowered to near where riser-calm's members fold in line at no load (the keel 20 m above the
 // hinge, element 2 hanging straight back down from element 1's top, 60 - 40 m) spreads the changed
 // riser's load-offset table over up to some 97 m: more offset states at the case's own increment of
-// 1 m (page 2, item 3) than the 90 the statics report holds, and the run stops in that report, on a
-// rule no check before the stages knows. So a draft named within that band would be refused naming
-// a larger increment, not a further lowering. In the tanker example's sea (the storm's peak comes
+// 1 m (page 2, item 3) than the 90 the statics report holds, and the checks then refuse that
+// increment before any stage. So a draft named within that band would be refused naming a larger
+// increment, not a further lowering. In the tanker example's sea (the storm's peak comes
 // into line) and in riser-calm's calm with element 2's volume at 55 cubic meters (the riser goes
 // taut), the draft's deepening is named in two ranges either side of that band, the gap said with
 // its reason; each end of each range of each lowering, made as written, runs or is refused naming a
-// further lowering, and the hundredth inside each end of the band gives 91 offset states: the ranges
-// end where the statics report ends them.
+// further lowering, and the hundredth inside each end of the band gives 91 offset states, which the
+// increment's check refuses: the ranges end where the statics report's room ends them.
 TEST(BuoyantRiserE2e, ALoweringIsNamedOnlyWhereTheStaticsReportShowsItsTable) {
   const struct {
     const char* what;
@@ -1180,9 +1181,9 @@ TEST(BuoyantRiserE2e, ALoweringIsNamedOnlyWhereTheStaticsReportShowsItsTable) {
 // an offset increment of 1 ft (page 2, item 3) in place of its 2. Element 1 lengthened or the keel
 // lowered to near where the members fold in line at no load (element 2 hanging straight back down
 // from element 1's top, 80 - 30 ft above the hinge) spreads the changed riser's load-offset table
-// over up to some 127 ft, more than the 90 states the statics report holds, and the run would stop
-// in that report. Each such change is named in two ranges either side of that band, the gap said
-// with its reason; no end of a range, made as written, stops in the statics report, and the
+// over up to some 127 ft, more than the 90 states the statics report holds, and the increment's
+// check would refuse it. Each such change is named in two ranges either side of that band, the gap
+// said with its reason; no end of a range, made as written, is refused for its increment, and the
 // hundredth inside each end of the band gives 91 offset states there. (At the case's own 2 ft every
 // change it names is shown.)
 TEST(BuoyantRiserE2e, TheChangesBeforeAnyStageAreNamedOnlyWhereTheStaticsReportShowsTheirTable) {
