@@ -705,11 +705,13 @@ Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
 }
 Range elementWeight(int k) {
   const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
+  if (!attachedRiser()) return field;
   const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
   return joints.high.kind == EndKind::kNone ? field : together(field, joints);
 }
 Range elementVolume(int k) {
   const Range bounds = elementVolumeBounds(k);
+  if (!attachedRiser()) return bounds;
   const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
   return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
 }
