@@ -1,5 +1,6 @@
 #include "dataset/admitted_range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -201,6 +202,13 @@ float lastAdmitted(const End& given) {
   return high.at;
 }
 
+float lastAdmitted(const Range& r) {
+  if (r.parts.empty()) return lastAdmitted(r.high);
+  float last = std::numeric_limits<float>::infinity();
+  for (const Range& part : r.parts) last = std::min(last, lastAdmitted(part));
+  return last;
+}
+
 bool refuses(const Range& r, float x) {
   if (!r.parts.empty()) {
     for (const Range& part : r.parts)
@@ -297,6 +305,8 @@ std::string leastText(float low) {
   return least ? amountText(*least) : messageValue(low);
 }
 
+}  // namespace
+
 std::string lowFigure(const End& e) {
   if (!e.shown.empty()) return e.shown.text();
   switch (e.kind) {
@@ -326,6 +336,8 @@ std::string highFigure(const End& e) {
   }
   return {};
 }
+
+namespace {
 
 std::string said(const std::string& of) { return of.empty() ? std::string() : " (" + of + ")"; }
 

@@ -136,9 +136,16 @@ Range together(Range a, Range b);
 // The range as a refusal names it: "a value from 0.00 to 23.62 (half the beam, page 5, item 9)".
 std::string rangeText(const Range& r);
 
+// The figure a refusal names for a lower end, and for an upper end: the last value its comparison
+// takes, rounded inward to the figure a message prints, or the end's own `shown`.
+std::string lowFigure(const End& low);
+std::string highFigure(const End& high);
+
 // The first value that `low` takes in, the last that `high` does (composing what a search finds).
 float firstAdmitted(const End& low);
 float lastAdmitted(const End& high);
+// The last value the checks of `r` take in at its upper side, every check of it together.
+float lastAdmitted(const Range& r);
 
 // Builders of the common ranges. `sound`: a reference value that can bound another (finite and
 // above 0); a bound leaning on an unsound one bounds nothing, that value's own finding naming it.

@@ -18,6 +18,7 @@
 #include "dataset/column_reach.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
+#include "dataset/riser_judge.h"
 #include "dataset/run_stages.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
@@ -247,8 +248,65 @@ Range heightOrSlope(int) {
   breaking.noun = "a height";
   return together(deep, breaking);
 }
-// The column cannot be pulled further aside than the water is deep: no offset step beyond it.
-Range offsetStep(int) { return atMost(depth(), kDepth); }
+// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
+// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
+// need not compose the range it would name.
+bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
+
+// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
+// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
+// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
+// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone. A buoyant riser's table the
+// checks find before any stage (riserTableRange), and its range holds that room: the least step it
+// shows, and 0 where the step 0 stands for fits. Another column's range only the statics find: its
+// range says so in words, naming no low end, since none is known to fit.
+std::string lengthUnit() { return metric() ? " meters" : " feet"; }
+Range offsetStepRoom(float span) {
+  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
+  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
+  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
+  Range r;
+  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
+                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
+                               messageValue(span) + lengthUnit());
+  r.hole.shown = amountText(*shown);
+  r.zero = offsetStatesHeld(span, kOffsetIncrementForNone, kMaxTablePoints);
+  r.zeroOf = "which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit();
+  r.noun = "an increment";
+  return r;
+}
+Range offsetStep(int) {
+  const Range deep = atMost(depth(), kDepth);
+  const Tpcm& t = TPCM;
+  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
+  const float x = t.OFFINC;
+  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
+  // The statics add the auxiliary table's offsets to a riser's, which no check finds before them.
+  const std::optional<HeldRiser> riser = t.AUXTBL == 0 ? heldRiser() : std::nullopt;
+  if (riser && sound(t.TLOAD)) {
+    const float used = offsetIncrementUsed(x);
+    // A step that shows the widest range the table could span passes without the table's own.
+    const double widest = heldTableRangeAtMost(riser->column, riser->height);
+    if (passes && std::isfinite(widest) &&
+        offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), used, kMaxTablePoints))
+      return deep;
+    const auto span = static_cast<float>(riserTableRange(riser->column, riser->height, RiserTable{}, t.TLOAD));
+    if (std::isfinite(span)) {
+      if (passes && offsetStatesHeld(span, used, kMaxTablePoints)) return deep;
+      return together(deep, offsetStepRoom(span));
+    }
+  }
+  if (passes) return deep;
+  Range words{exactly(0.0f), deep.high};
+  words.text = [most = deep.high] {
+    return "an increment of at most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
+           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
+           " offset states over the load-offset table's offset range, which only the statics find, and names "
+           "the least increment that it shows; 0 stands for " +
+           messageValue(kOffsetIncrementForNone) + lengthUnit() + ")";
+  };
+  return words;
+}
 
 // The column's elements.
 float elementLength(int k) { return TPCM.SLEN(k); }
@@ -279,7 +337,7 @@ constexpr double kLargestPrintedLoad = 99990.0;
 // of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
 // the statics form it (the volume times the density over 1000, in 4 bytes) is at most
 // kLargestPrintedWeight.
-Range elementVolume(int k) {
+Range elementVolumeBounds(int k) {
   const float d = depth();
   const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
                                 "a cylinder of the element's length and the water depth's diameter");
@@ -318,7 +376,55 @@ Range waterplaneArea(int) {
   const float d = depth();
   return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
 }
-Range elementWeight(int) { return betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints"); }
+// The statics report prints the joint loads of each row of its table in fields of two decimals, the
+// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
+// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
+// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
+// that row prints, the other values as they are; the rows under load follow from it with the loads
+// of the table, and the statics end a riser's table where its last row's loads no longer print
+// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
+Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
+  if (!attachedRiser()) return {};
+  const float x = word;
+  const auto prints = [&word](float value) {
+    const float kept = word;
+    word = value;
+    const std::optional<HeldRiser> riser = heldRiser();
+    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
+    word = kept;
+    return shown;
+  };
+  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
+  const float last = lastAdmitted(others);
+  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
+  // The last float from 0 that prints, bisected in the order of the positive floats' bits.
+  std::uint32_t inside = 0, beyond = 0;
+  std::memcpy(&beyond, &last, 4);
+  while (beyond - inside > 1) {
+    const std::uint32_t middle = inside + (beyond - inside) / 2;
+    float value = 0.0f;
+    std::memcpy(&value, &middle, 4);
+    (prints(value) ? inside : beyond) = middle;
+  }
+  float most = 0.0f;
+  std::memcpy(&most, &inside, 4);
+  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
+  const std::optional<double> shown = advisedMost(most, {}, form);
+  if (shown) r.high.shown = amountText(*shown, form);
+  return r;
+}
+Range elementWeight(int k) {
+  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
+  if (!attachedRiser()) return field;
+  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
+  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
+}
+Range elementVolume(int k) {
+  const Range bounds = elementVolumeBounds(k);
+  if (!attachedRiser()) return bounds;
+  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
+  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
+}
 Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
 // The auxiliary offset table is interpolated in its loads: they rise from point to point.
 Range auxiliaryLoad(int k) {
