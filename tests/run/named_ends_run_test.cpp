@@ -1,0 +1,130 @@
+// Ends the program names, typed as printed, run: the runner in this process on the examples and the
+// users' cases (tests/e2e/cases), each with one value at an end a refusal names or at a hair of
+// what it stands for, judged against a free body or a closed form written here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "dataset/tpcm.h"
+#include "example_run.h"
+#include "hull/equilb.h"
+#include "platform/block_reset.h"
+#include "platform/units.h"
+#include "support/checks.h"
+
+namespace qv {
+namespace {
+
+using testing_support::contains;
+using testing_support::flatMessage;
+using testing_support::IsClose;
+using testing_support::readFileText;
+
+std::filesystem::path caseFolder(const std::string& name) {
+  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
+  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
+}
+
+class NamedEndsRun : public testing_support::ExampleRun {
+ protected:
+  // The run of case `name` (its user files beside it) with `edit` made to its data set: -1 when it
+  // runs to its end, else the status of its stop. Its messages are in `messages()`.
+  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
+    closeAllUnits();
+    resetAllBlocks();
+    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(name))) {
+      if (entry.path().filename() == "SALMDAT") continue;
+      std::filesystem::copy_file(entry.path(), entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    const int status = runImage(testing_support::edited(readFileText(caseFolder(name) / "SALMDAT"), edit));
+    closeAllUnits();  // as the runner does at its end: the diagnostics written out
+    return status;
+  }
+
+  // The run's messages, their lines joined.
+  static std::string messages() { return flatMessage(readFileText("Diagnostics.stxt")); }
+};
+
+// ---- A hair of horizontal load is no load ----
+//
+// The statics of tanker-yoke alone (the vessel's stages off) with the table's largest load a hair of
+// the example's 600 t. Under a load H small beside the column's weights every upright member leans
+// by theta_k = H L_k / (T_k L_k - W_k g_k + B_k b_k + rho I_k) about its lower joint (T_k the pull at
+// its top, W_k g_k and B_k b_k the moments of its weight and buoyancy there, rho I_k the waterplane's
+// restoring of the piercing member), and the yoke keeps its angle to first order, the top's height
+// held: the offset over the load is sum L_k^2 / (T_k L_k - W_k g_k + B_k b_k + rho I_k), the inverse
+// of the column's stiffness at no load. The free body, from the example's elements: member 1
+// (elements 1 and 2) under water, member 2 (element 3, a cylinder) piercing the surface, the yoke
+// (element 4) hinged at both ends, its weight shared by them as its centre of gravity parts it.
+double noLoadCompliance(const Tpcm& t) {
+  const double rho = t.DWATR / 1000.0;  // [t/m^3]
+  const double L1 = t.SLEN(1) + t.SLEN(2), L2 = t.SLEN(3), L3 = t.SLEN(4);
+  const double yokeOnBuoy = t.TMASS(4) * (L3 - t.CGSALM(4)) / L3;
+  // Member 2 (element 3): a cylinder of the piercing waterplane, wet up to the surface.
+  const double area = t.WPAPRC, wet = t.DEPTH - L1;
+  const double B2 = rho * area * wet, W2 = t.TMASS(3);
+  const double T2 = -yokeOnBuoy;
+  const double inertia = area * area / (4.0 * M_PI);  // of the circle of that area
+  const double righting2 = T2 * L2 - W2 * t.CGSALM(3) + B2 * wet / 2.0 + rho * inertia;
+  // Member 1: elements 1 and 2 under water, pulled up at its top by member 2's net buoyancy.
+  const double T1 = T2 + B2 - W2;
+  const double weightMoment = t.TMASS(1) * t.CGSALM(1) + t.TMASS(2) * (t.SLEN(1) + t.CGSALM(2));
+  const double buoyancyMoment = rho * (t.BUOY(1) * t.CBUOY(1) + t.BUOY(2) * (t.SLEN(1) + t.CBUOY(2)));
+  const double righting1 = T1 * L1 - weightMoment + buoyancyMoment;
+  return L1 * L1 / righting1 + L2 * L2 / righting2;
+}
+
+TEST_F(NamedEndsRun, AHairOfLoadIsNoLoad) {
+  const Tpcm example = [] {
+    Tpcm t{};
+    const std::string image = readFileText(caseFolder("tanker-yoke") / "SALMDAT");
+    std::memcpy(static_cast<void*>(&t), image.data(), std::min(image.size(), sizeof t));
+    return t;
+  }();
+  const double compliance = noLoadCompliance(example);
+  EXPECT_TRUE(IsClose(compliance, 0.143, 0.02)) << "the free body's own figures: 76^2/1220 + 30^2/370 m/t";
+  for (const float largest : {0.01f, 0.1f, 1e-3f * example.TLOAD}) {
+    SCOPED_TRACE(largest);
+    ASSERT_EQ(runCase("tanker-yoke",
+                      [largest](Tpcm& t) {
+                        t.TLOAD = largest;
+                        t.LQUAS = 0;
+                      }),
+              -1)
+        << messages();
+    // At no load the yoke alone reaches out, its top 6 m above its foot (the buoy's top 6 m above
+    // the water, the hinge 12 m): 30 m sin(acos(6 / 30)).
+    EXPECT_TRUE(IsClose(EQUILB.OFFSET(1), 30.0 * std::sqrt(1.0 - 0.04), 1e-5));
+    // Every loaded point of the table: the offset the no-load compliance gives, to the table search's
+    // precision (it finds the top's height to 0.005 m, which the yoke's slope makes up to 1e-3 m of
+    // offset; these land within a quarter of that).
+    for (int J = 2; J <= TPCM.NUMTAB; ++J) {
+      const double H = EQUILB.HLOAD(J);
+      ASSERT_GT(H, 0.0) << J;
+      EXPECT_TRUE(IsClose(EQUILB.OFFSET(J) - EQUILB.OFFSET(1), compliance * H, 0.005, 2.5e-4)) << J << " at " << H;
+    }
+  }
+  // So do the users' cases of a hawser and a riser, which stopped on a hair's H L alike.
+  for (const std::string name : {"hawser-userraos", "riser-table"}) {
+    EXPECT_EQ(runCase(name,
+                      [](Tpcm& t) {
+                        t.TLOAD = 0.01f;
+                        t.LQUAS = 0;
+                      }),
+              -1)
+        << name << ": " << messages();
+  }
+  // The whole run reaches the slow drift, whose mean load lies beyond so small a table: it stops
+  // there naming the table's largest load.
+  EXPECT_EQ(runCase("tanker-yoke", [](Tpcm& t) { t.TLOAD = 0.01f; }), kExitFatal);
+  EXPECT_TRUE(contains(messages(), "Raise the maximum horizontal load on Salm (page 2, item 2), now "))
+      << messages();
+}
+
+}  // namespace
+}  // namespace qv
