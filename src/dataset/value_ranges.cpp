@@ -565,6 +565,19 @@ Range columnElement(int k) {
     return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
   return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
 }
+// A system under water for the statics keeps its buoy's top, standing upright, under the water
+// (submergedTopFinding, run_checks): an element of the buoy no longer than the depth leaves above
+// the others.
+Range submergedElement(int k) {
+  const std::optional<float> longest = longestSubmergedElement(k);
+  if (!longest) return {};
+  return {{},
+          exactly(*longest, TPCM.FRESLM != 0
+                                ? "the column's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1"
+                                : "the buoy's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1")};
+}
 // The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
 // loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
 // in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
@@ -1039,7 +1052,7 @@ constexpr FloatValue kFloatValues[] = {
      [](int) -> float& { return TPCM.COFDMP; }, one, false, memberCoefficient},
     // Page 3, SALM elements.
     {"Element length", {3, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.SLEN(k); },
-     elements, true, columnElement},
+     elements, true, columnElement, AmountForm::kMessage, submergedElement},
     {"Total volume", {3, 3}, Need::kNotNegative, {{kEveryStage}}, [](int k) -> float& { return TPCM.BUOY(k); },
      elements, true, elementVolume, AmountForm::kFixed},
     {"Centroid of volume", {3, 4}, Need::kNumber, {{kEveryStage}}, [](int k) -> float& { return TPCM.CBUOY(k); },

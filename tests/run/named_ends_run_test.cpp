@@ -8,6 +8,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "dataset/tpcm.h"
 #include "example_run.h"
@@ -124,6 +125,72 @@ TEST_F(NamedEndsRun, AHairOfLoadIsNoLoad) {
   EXPECT_EQ(runCase("tanker-yoke", [](Tpcm& t) { t.TLOAD = 0.01f; }), kExitFatal);
   EXPECT_TRUE(contains(messages(), "Raise the maximum horizontal load on Salm (page 2, item 2), now "))
       << messages();
+}
+
+// ---- The buoy of a system under water stands under the water ----
+//
+// Under page 3's options 7 and 8 the whole system is under water for the statics, and the buoy
+// (what stands below the vessel's attachment member; a free SALM's whole column), standing upright,
+// must reach no higher than the water is deep. An element of it refused for its length names the
+// range that keeps the buoy under, by hand the water depth less the buoy's other elements, and that
+// end typed back runs, where the element's own "twice the water depth" named before was refused by
+// the buoy's check; a hundredth more is refused by it, naming the option and the buoy's top.
+struct SubmergedBuoy {
+  std::string name;  // of the case
+  std::function<void(Tpcm&)> edit;
+  int element;
+  double longest;  // by hand [m]
+};
+
+TEST_F(NamedEndsRun, ABuoyElementUnderWaterIsNamedNoLongerThanTheWaterLeaves) {
+  const auto underWater = [](Tpcm& t) {
+    t.WETYOK = 5;  // option 7
+    t.IPIERC = 0;  // no element pierces the surface
+  };
+  const std::vector<SubmergedBuoy> cases = {
+      // The riser held at the keel: element 1 the buoy below its top member, in 100 m of water.
+      {"riser-calm", [](Tpcm&) {}, 1, 100.0},
+      {"riser-table", [](Tpcm&) {}, 1, 100.0},
+      // The free column of elements of 80 m and 30 m in 100 m of water.
+      {"free-salm", underWater, 1, 100.0 - 30.0},
+      {"free-salm", underWater, 2, 100.0 - 80.0},
+  };
+  for (const SubmergedBuoy& c : cases) {
+    SCOPED_TRACE(c.name + ", element " + std::to_string(c.element));
+    const int k = c.element;
+    ASSERT_EQ(runCase(c.name,
+                      [&](Tpcm& t) {
+                        c.edit(t);
+                        t.SLEN(k) = 1.0e6f;
+                      }),
+              kExitFatal);
+    const std::string refusal = messages();
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(refusal, end,
+                                  std::regex("Element length \\(page 3, element " + std::to_string(k) +
+                                             ", item 2\\) is [^;]*; the analysis needs a value above 0 and at most "
+                                             "([0-9.]+) \\(the (buoy|column)'s top standing upright under the "
+                                             "water: the whole system is under water, page 3, item 1\\)")))
+        << refusal;
+    const float typed = std::stof(end[1].str());
+    EXPECT_TRUE(IsClose(typed, c.longest, 0.0, 0.005)) << end[1];
+    EXPECT_EQ(runCase(c.name,
+                      [&](Tpcm& t) {
+                        c.edit(t);
+                        t.SLEN(k) = typed;
+                      }),
+              -1)
+        << messages();
+    EXPECT_EQ(runCase(c.name,
+                      [&](Tpcm& t) {
+                        c.edit(t);
+                        t.SLEN(k) = typed + 0.01f;
+                      }),
+              kExitFatal);
+    EXPECT_TRUE(contains(messages(), "The whole system is under water for the statics (page 3, item 1: option 7), yet "
+                                     "the"))
+        << messages();
+  }
 }
 
 }  // namespace
