@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dataset/column_reach.h"
+#include "dataset/equivalent_box.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
 #include "dataset/tpcm.h"
@@ -653,12 +654,31 @@ Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength)
 // spar's gyradii and centre of gravity can lie much farther from the keel than the waterline is long.
 float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
-// A hull's displaced volume fits in the box of its waterline length, beam and draft.
+// A metacentre lies above the centre of buoyancy (BM = I / V > 0).
+Range aboveBuoyancyCentre() {
+  const Tpcm& t = TPCM;
+  Range r;
+  if (std::isfinite(t.TVKB) && t.TVKB > 0.0f) r.low = rounded(t.TVKB, "the center of buoyancy, page 5, item 4");
+  return r;
+}
+// A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
+// model takes the hull as the box of its displaced volume with its two metacentres, which holds no
+// more than the box of the largest volume with them (dataset/equivalent_box); that bound is judged
+// once the metacentres stand above the centre of buoyancy, as their own checks ask whatever the
+// displacement.
 Range displacement(int) {
   const Tpcm& t = TPCM;
-  if (!sound(t.DWATR) || !sound(t.BWL) || !sound(t.DRAFT)) return {};
-  return atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
-                "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  Range r;
+  if (sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT)) {
+    r = atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
+               "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  }
+  if (t.VESTYP != kShipVessel || !sound(t.DWATR) || !sound(t.TVKMT) || !sound(t.TVKML) ||
+      refuses(aboveBuoyancyCentre(), t.TVKMT) || refuses(aboveBuoyancyCentre(), t.TVKML))
+    return r;
+  return together(r, atMost(largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR),
+                            "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
+                            "and 3, which the ship's hull model takes the hull for"));
 }
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
@@ -688,12 +708,11 @@ Range hullWaterplane(int) {
   floats.zeroOf = "the hull model's own";
   return together(wider, floats);
 }
-// The metacentre lies above the centre of buoyancy (BM = I / V > 0), and above the draft by at most
-// the inertia of the waterplane's bounding rectangle over the displaced volume.
+// The metacentre lies above the centre of buoyancy, and above the draft by at most the inertia of
+// the waterplane's bounding rectangle over the displaced volume.
 Range metacentre(float span, float across) {
   const Tpcm& t = TPCM;
-  Range r;
-  if (std::isfinite(t.TVKB) && t.TVKB > 0.0f) r.low = rounded(t.TVKB, "the center of buoyancy, page 5, item 4");
+  Range r = aboveBuoyancyCentre();
   if (!sound(t.DWATR) || !sound(t.DISPL) || !sound(t.DRAFT) || !sound(span) || !sound(across)) return r;
   const float volume = t.DISPL * 1000.0f / t.DWATR;
   return together(r, atMost(t.DRAFT + span * across * across * across / (12.0f * volume),

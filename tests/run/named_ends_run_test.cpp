@@ -3,7 +3,9 @@
 // what it stands for, judged against a free body or a closed form written here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -13,6 +15,7 @@
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "hull/equilb.h"
+#include "hull/himem.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"
 #include "support/checks.h"
@@ -191,6 +194,84 @@ TEST_F(NamedEndsRun, ABuoyElementUnderWaterIsNamedNoLongerThanTheWaterLeaves) {
                                      "the"))
         << messages();
   }
+}
+
+// ---- The displacement of the equivalent box ----
+//
+// The ship's hull model takes the hull as the box of its displaced volume whose metacentres stand at
+// the hull's KMT and KML: a box of draft T has KMT = T/2 + B^2/(12 T) and KML = T/2 + L^2/(12 T), so
+// its volume L B T with the two metacentres held has a largest value over its draft, and no box with
+// them displaces more, whatever the hull's waterline and draft. hawser-userraos (KMT 65 ft, KML
+// 71 ft, in water of 64 lb/ft^3) named the box of its waterline length, beam and draft,
+// 330 x 250 x 65 ft, 343,200.13 kips, as the displacement's end, which stopped in the hull model:
+// that box barge has KMT 112.63 ft and KML 172.12 ft. With the hull's own metacentres the largest
+// box holds 141,857.152 kips (the peak's draft, the root of 216 T^2 - 360 (KML + KMT) T
+// + 576 KML KMT, 90.1433 ft, at 40 digits with Python's decimal module).
+constexpr double kLargestBoxKips = 141857.1521722612;
+
+// The largest volume of a box with the metacentres kmt and kml, by a golden-section search over its
+// draft, each box formed from the metacentres' definitions.
+double largestBoxVolume(double kmt, double kml) {
+  const auto volume = [&](double T) {
+    const double B2 = 12.0 * T * kmt - 6.0 * T * T, L2 = 12.0 * T * kml - 6.0 * T * T;
+    return std::sqrt(B2 * L2) * T;
+  };
+  double a = 0.0, b = 2.0 * std::min(kmt, kml);
+  const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+  for (int i = 0; i < 200; ++i) {
+    const double c = b - g * (b - a), d = a + g * (b - a);
+    (volume(c) > volume(d) ? b : a) = volume(c) > volume(d) ? d : c;
+  }
+  return volume(0.5 * (a + b));
+}
+
+// The metacentres of the box the hull model formed.
+double boxKMT() { return HIMEM.EDRAFT / 2.0 + HIMEM.BEAM * HIMEM.BEAM / (12.0 * HIMEM.EDRAFT); }
+double boxKML() { return HIMEM.EDRAFT / 2.0 + HIMEM.SHIPL * HIMEM.SHIPL / (12.0 * HIMEM.EDRAFT); }
+
+TEST_F(NamedEndsRun, ADisplacementIsNamedUpToTheLargestBoxOfItsMetacentres) {
+  EXPECT_TRUE(IsClose(largestBoxVolume(65.0, 71.0) * 64.0 / 1000.0, kLargestBoxKips, 1e-9));
+
+  // The old end typed back is refused by the displacement's own check, naming the largest box.
+  ASSERT_EQ(runCase("hawser-userraos", [](Tpcm& t) { t.DISPL = 343200.13f; }), kExitFatal);
+  std::smatch end;
+  const std::string refusal = messages();
+  ASSERT_TRUE(std::regex_search(
+      refusal, end,
+      std::regex("Vessel displacement \\(page 5, item 1\\) is [0-9.]+; the analysis needs a value above 0 and at "
+                 "most ([0-9.]+) \\(the displacement of the largest box with the metacentres KMT and KML, page 5, "
+                 "items 2 and 3, which the ship's hull model takes the hull for\\)")))
+      << refusal;
+  EXPECT_FALSE(contains(refusal, "Equivalent box determination failure")) << refusal;
+  const float named = std::stof(end[1].str());
+  // Within a float's rounding of the largest box (a unit in the last place is 0.016 kips there).
+  EXPECT_TRUE(IsClose(named, kLargestBoxKips, 1e-6)) << end[1];
+
+  // Typed back it runs, the hull model's box that largest one: its metacentres the hull's, its
+  // volume the displacement's.
+  ASSERT_EQ(runCase("hawser-userraos", [named](Tpcm& t) { t.DISPL = named; }), -1) << messages();
+  EXPECT_TRUE(IsClose(boxKMT(), 65.0, 1e-4));
+  EXPECT_TRUE(IsClose(boxKML(), 71.0, 1e-4));
+  EXPECT_TRUE(IsClose(double(HIMEM.SHIPL) * HIMEM.BEAM * HIMEM.EDRAFT, named * 1000.0 / 64.0, 1e-4));
+  EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 90.1433, 1e-3));
+  // A hundredth beyond is the check's to refuse, not the hull model's.
+  EXPECT_EQ(runCase("hawser-userraos", [named](Tpcm& t) { t.DISPL = named + 0.01f; }), kExitFatal);
+  EXPECT_TRUE(contains(messages(), "Vessel displacement (page 5, item 1) is ")) << messages();
+  EXPECT_FALSE(contains(messages(), "Equivalent box determination failure")) << messages();
+
+  // A box barge of the waterline length, beam and draft, its metacentres the box's, displacing the
+  // whole box, runs: the hull model's box is that barge.
+  ASSERT_EQ(runCase("hawser-userraos",
+                    [](Tpcm& t) {
+                      t.TVKMT = 32.5f + 250.0f * 250.0f / (12.0f * 65.0f);
+                      t.TVKML = 32.5f + 330.0f * 330.0f / (12.0f * 65.0f);
+                      t.DISPL = 343200.13f;
+                    }),
+            -1)
+      << messages();
+  EXPECT_TRUE(IsClose(HIMEM.SHIPL, 330.0, 1e-4));
+  EXPECT_TRUE(IsClose(HIMEM.BEAM, 250.0, 1e-4));
+  EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 65.0, 1e-4));
 }
 
 }  // namespace
