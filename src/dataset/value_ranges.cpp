@@ -655,10 +655,13 @@ Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength)
 float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
 // A metacentre lies above the centre of buoyancy (BM = I / V > 0).
+bool buoyancyCentreBounds() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
+bool belowBuoyancyCentre(float metacentre) {
+  return buoyancyCentreBounds() && belowBound(metacentre, TPCM.TVKB);
+}
 Range aboveBuoyancyCentre() {
-  const Tpcm& t = TPCM;
   Range r;
-  if (std::isfinite(t.TVKB) && t.TVKB > 0.0f) r.low = rounded(t.TVKB, "the center of buoyancy, page 5, item 4");
+  if (buoyancyCentreBounds()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
   return r;
 }
 // A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
@@ -668,17 +671,18 @@ Range aboveBuoyancyCentre() {
 // displacement.
 Range displacement(int) {
   const Tpcm& t = TPCM;
-  Range r;
-  if (sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT)) {
-    r = atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
-               "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  const bool boxed = sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT);
+  const float box = boxed ? t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f : 0.0f;
+  const bool modelled = t.VESTYP == kShipVessel && sound(t.DWATR) && sound(t.TVKMT) && sound(t.TVKML) &&
+                        !belowBuoyancyCentre(t.TVKMT) && !belowBuoyancyCentre(t.TVKML);
+  const float largest = modelled ? largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR) : 0.0f;
+  // The nearer of the two, as `together` takes it: both are bounds of what the value is.
+  if (sound(largest) && (!sound(box) || largest < box)) {
+    return atMost(largest, "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
+                           "and 3, which the ship's hull model takes the hull for");
   }
-  if (t.VESTYP != kShipVessel || !sound(t.DWATR) || !sound(t.TVKMT) || !sound(t.TVKML) ||
-      refuses(aboveBuoyancyCentre(), t.TVKMT) || refuses(aboveBuoyancyCentre(), t.TVKML))
-    return r;
-  return together(r, atMost(largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR),
-                            "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
-                            "and 3, which the ship's hull model takes the hull for"));
+  if (!boxed) return {};
+  return atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
 }
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
