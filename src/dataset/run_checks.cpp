@@ -898,8 +898,10 @@ std::optional<RunFinding> submergedTopFinding() {
 
 std::optional<float> longestSubmergedElement(int k) {
   const Tpcm& t = TPCM;
-  if (!wholeSystemSubmerged(t.WETYOK) || k < 1 || k > submergedBuoyTop() || !std::isfinite(t.DEPTH)) return {};
-  const auto under = [k, &t](float length) { return !(uprightHeightWith(submergedBuoyTop(), k, length) > t.DEPTH); };
+  if (!wholeSystemSubmerged(t.WETYOK) || k < 1 || !std::isfinite(t.DEPTH)) return {};
+  const int top = submergedBuoyTop();
+  if (k > top) return {};
+  const auto under = [k, top, &t](float length) { return !(uprightHeightWith(top, k, length) > t.DEPTH); };
   // The others alone standing above the water, or the element's length not raising the top (a base
   // laid flat), no length of it decides.
   if (!under(0.0f) || under(std::numeric_limits<float>::max())) return {};
