@@ -567,8 +567,8 @@ Range columnElement(int k) {
   return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
 }
 // A system under water for the statics keeps its buoy's top, standing upright, under the water
-// (submergedTopFinding, run_checks): an element of the buoy no longer than the depth leaves above
-// the others.
+// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
+// it above the buoy's other elements.
 Range submergedElement(int k) {
   const std::optional<float> longest = longestSubmergedElement(k);
   if (!longest) return {};
@@ -655,13 +655,13 @@ Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength)
 float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
 // A metacentre lies above the centre of buoyancy (BM = I / V > 0).
-bool buoyancyCentreBounds() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
+bool buoyancyCentreSound() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
 bool belowBuoyancyCentre(float metacentre) {
-  return buoyancyCentreBounds() && belowBound(metacentre, TPCM.TVKB);
+  return buoyancyCentreSound() && belowBound(metacentre, TPCM.TVKB);
 }
 Range aboveBuoyancyCentre() {
   Range r;
-  if (buoyancyCentreBounds()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
+  if (buoyancyCentreSound()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
   return r;
 }
 // A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull

@@ -459,8 +459,8 @@ void zeroLoadConfiguration(const Pattern& kept) {
 // A root of TOPHT is accepted as the column's shape only when the shape is an equilibrium: the top
 // within a thousandth of the column's length (at least 0.01) of the height it must reach, and every
 // member's moment balance within a thousandth of the moments that meet in it (the load's H L and the
-// vertical loads', columnMisfit; the root finder stops on a narrow bracket as
-// well as on a small residual, and a bracket around a jump of the residual is narrow too).
+// vertical loads', columnMisfit; the root finder stops on a narrow bracket as well as on a small
+// residual, and a bracket around a jump of the residual is narrow too).
 // Otherwise no shape under this load is known, and the table is not written.
 constexpr float kArgumentTolerance = 5.0E-5f;  // of member 1's cotangent
 constexpr float kSearchResidual = 0.005f;     // the top's height misfit at which the search stops
