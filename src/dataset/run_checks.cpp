@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -181,13 +183,22 @@ ColumnMembers columnMembers() {
 }
 
 // The height above the sea bed of the top of element `last` with the column standing upright: the
-// frozen base inclined by ANCHOR, the members above it vertical.
-float uprightHeight(int last) {
+// frozen base inclined by ANCHOR, the members above it vertical; element `changed` (0: none) taken
+// `changedLength` long.
+float uprightHeightWith(int last, int changed, float changedLength) {
   const Tpcm& t = TPCM;
   const int first = firstMemberElement();
   float base = 0.0f, members = 0.0f;
-  for (int k = 1; k <= last; ++k) (k < first ? base : members) += t.SLEN(k);
+  for (int k = 1; k <= last; ++k) (k < first ? base : members) += k == changed ? changedLength : t.SLEN(k);
   return std::cos(t.ANCHOR) * base + members;
+}
+float uprightHeight(int last) { return uprightHeightWith(last, 0, 0.0f); }
+
+// The top element of the buoy that a system under water for the statics keeps under the water
+// standing upright: the whole column of a free SALM, else what stands below the vessel's attachment
+// member.
+int submergedBuoyTop() {
+  return TPCM.FRESLM != 0 ? elementCount() : columnMembers().lastStart - 1;
 }
 
 // The run reaches the wave-frequency dynamics: asked for (page 17), and for an attached SALM after
@@ -862,8 +873,7 @@ std::optional<RunFinding> submergedTopFinding() {
   const Tpcm& t = TPCM;
   if (!wholeSystemSubmerged(t.WETYOK) || elementCount() == 0) return std::nullopt;
   const bool free = t.FRESLM != 0;
-  // The buoy: the whole column of a free SALM, else what stands below the vessel's attachment member.
-  const int buoyTop = free ? elementCount() : columnMembers().lastStart - 1;
+  const int buoyTop = submergedBuoyTop();
   const float height = uprightHeight(buoyTop);
   std::vector<std::string> lines{" ++> Fatal Warning: The whole system is under water for the statics (page 3,"};
   const std::string option = "     item 1: option " + fmtI(t.WETYOK + kSubmergenceOptionOffset, 0) + "), yet ";
@@ -881,6 +891,25 @@ std::optional<RunFinding> submergedTopFinding() {
     return std::nullopt;
   }
   return RunFinding{true, lines};
+}
+
+std::optional<float> longestSubmergedElement(int k) {
+  const Tpcm& t = TPCM;
+  if (!wholeSystemSubmerged(t.WETYOK) || k < 1 || !std::isfinite(t.DEPTH)) return {};
+  const int top = submergedBuoyTop();
+  if (k > top) return {};
+  const auto under = [k, top, &t](float length) { return !(uprightHeightWith(top, k, length) > t.DEPTH); };
+  // The others alone standing above the water, or the element's length not raising the top (a base
+  // laid flat), no length of it decides.
+  if (!under(0.0f) || under(std::numeric_limits<float>::max())) return {};
+  // The last float length that keeps the top under: a search over the floats' order, which the
+  // height's sum follows.
+  std::uint32_t inside = 0, beyond = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::max());
+  while (beyond - inside > 1) {
+    const std::uint32_t middle = inside + (beyond - inside) / 2;
+    (under(std::bit_cast<float>(middle)) ? inside : beyond) = middle;
+  }
+  return std::bit_cast<float>(inside);
 }
 
 std::optional<RunFinding> unpiercedColumnFinding() {

@@ -190,6 +190,11 @@ std::optional<RunFinding> riserPeakLoadFinding(double peakLoad, const std::strin
 // column below the vessel's attachment member (the whole column of a free SALM), standing upright,
 // above the water depth, or the attachment to the vessel (YOKEHT) above the waterline. Fatal.
 std::optional<RunFinding> submergedTopFinding();
+// The longest element k of that column (page 3, element k, item 2) may be, the others as they are,
+// for submergedTopFinding to keep its top under the water: where the whole system is under water
+// and element k stands in the column it judges; nothing where no length of element k decides (the
+// others already reach above the water, or the element does not raise the top).
+std::optional<float> longestSubmergedElement(int k);
 
 // A column standing in the water with nothing piercing the surface: the piercing element IPIERC
 // (page 2, item 6; 0 for none) lies below the first free element, so the statics take every member

@@ -16,6 +16,7 @@
 
 #include "dataset/admitted_range.h"
 #include "dataset/column_reach.h"
+#include "dataset/equivalent_box.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
 #include "dataset/riser_judge.h"
@@ -325,6 +326,19 @@ Range columnElement(int k) {
     return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
   return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
 }
+// A system under water for the statics keeps its buoy's top, standing upright, under the water
+// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
+// it above the buoy's other elements.
+Range submergedElement(int k) {
+  const std::optional<float> longest = longestSubmergedElement(k);
+  if (!longest) return {};
+  return {{},
+          exactly(*longest, TPCM.FRESLM != 0
+                                ? "the column's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1"
+                                : "the buoy's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1")};
+}
 // The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
 // loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
 // in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
@@ -457,12 +471,35 @@ Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength)
 // spar's gyradii and centre of gravity can lie much farther from the keel than the waterline is long.
 float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
-// A hull's displaced volume fits in the box of its waterline length, beam and draft.
+// A metacentre lies above the centre of buoyancy (BM = I / V > 0).
+bool buoyancyCentreSound() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
+bool belowBuoyancyCentre(float metacentre) {
+  return buoyancyCentreSound() && belowBound(metacentre, TPCM.TVKB);
+}
+Range aboveBuoyancyCentre() {
+  Range r;
+  if (buoyancyCentreSound()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
+  return r;
+}
+// A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
+// model takes the hull as the box of its displaced volume with its two metacentres, which holds no
+// more than the box of the largest volume with them (dataset/equivalent_box); that bound is judged
+// once the metacentres stand above the centre of buoyancy, as their own checks ask whatever the
+// displacement.
 Range displacement(int) {
   const Tpcm& t = TPCM;
-  if (!sound(t.DWATR) || !sound(t.BWL) || !sound(t.DRAFT)) return {};
-  return atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
-                "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  const bool boxed = sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT);
+  const float box = boxed ? t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f : 0.0f;
+  const bool modelled = t.VESTYP == kShipVessel && sound(t.DWATR) && sound(t.TVKMT) && sound(t.TVKML) &&
+                        !belowBuoyancyCentre(t.TVKMT) && !belowBuoyancyCentre(t.TVKML);
+  const float largest = modelled ? largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR) : 0.0f;
+  // The nearer of the two, as `together` takes it: both are bounds of what the value is.
+  if (sound(largest) && (!sound(box) || largest < box)) {
+    return atMost(largest, "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
+                           "and 3, which the ship's hull model takes the hull for");
+  }
+  if (!boxed) return {};
+  return atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
 }
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
@@ -495,12 +532,11 @@ Range hullWaterplane(int) {
   floats.zeroOf = "the hull model's own";
   return together(wider, floats);
 }
-// The metacentre lies above the centre of buoyancy (BM = I / V > 0), and above the draft by at most
-// the inertia of the waterplane's bounding rectangle over the displaced volume.
+// The metacentre lies above the centre of buoyancy, and above the draft by at most the inertia of
+// the waterplane's bounding rectangle over the displaced volume.
 Range metacentre(float span, float across) {
   const Tpcm& t = TPCM;
-  Range r;
-  if (std::isfinite(t.TVKB) && t.TVKB > 0.0f) r.low = rounded(t.TVKB, "the center of buoyancy, page 5, item 4");
+  Range r = aboveBuoyancyCentre();
   if (!sound(t.DWATR) || !sound(t.DISPL) || !sound(t.DRAFT) || !sound(span) || !sound(across)) return r;
   const float volume = t.DISPL * 1000.0f / t.DWATR;
   return together(r, atMost(t.DRAFT + span * across * across * across / (12.0f * volume),
@@ -870,7 +906,7 @@ constexpr FloatValue kFloatValues[] = {
      [](int) -> float& { return TPCM.COFDMP; }, one, false, memberCoefficient},
     // Page 3, SALM elements.
     {"Element length", {3, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.SLEN(k); },
-     elements, true, columnElement},
+     elements, true, columnElement, AmountForm::kMessage, submergedElement},
     {"Total volume", {3, 3}, Need::kNotNegative, {{kEveryStage}}, [](int k) -> float& { return TPCM.BUOY(k); },
      elements, true, elementVolume, AmountForm::kFixed},
     {"Centroid of volume", {3, 4}, Need::kNumber, {{kEveryStage}}, [](int k) -> float& { return TPCM.CBUOY(k); },
