@@ -1455,10 +1455,26 @@ std::string swellTypeChoices() {
   return text;
 }
 
+// Page 8's force models: a model of the load's list in each direction. The low-frequency report names
+// the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
+// the wave drift's (the tanker and semi models shape the hull's drift terms).
+bool windModels(std::int32_t word) { return modelsInTable(ForceLoad::kWind, word, TPCM.EDUNIT); }
+bool currentModels(std::int32_t word) { return modelsInTable(ForceLoad::kCurrent, word, TPCM.EDUNIT); }
+bool driftModels(std::int32_t word) { return modelsInTable(ForceLoad::kDrift, word, TPCM.EDUNIT); }
+std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBARG, TPCM.EDUNIT); }
+std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
+std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
+
 constexpr CodeValue kCodeValues[] = {
     // The jack-up's hull model is inoperative; any other type selects no hull model at all.
     {"Vessel type for simulation", {5, 11}, {{kVessel}}, []() -> std::int32_t& { return TPCM.VESTYP; },
      workingHullModel, vesselTypeChoices},
+    {"Wind force model", {8, kWindModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWBARG; }, windModels, windModelChoices},
+    {"Current force model", {8, kCurrentModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
+    {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
     {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
      []() -> std::int32_t& { return TPCM.SWLTYP; },
