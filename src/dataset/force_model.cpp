@@ -106,12 +106,14 @@ bool modelsInTable(ForceLoad load, std::int32_t word, int unit) {
 
 std::string modelsNeeded(ForceLoad load, std::int32_t word, int unit) {
   std::string codes = "codes 1 to " + std::to_string(modelCount(load));
-  if (load == ForceLoad::kCurrent)
-    codes += " or " + std::to_string(kCurrentNsmbMeanCurve) + " (" + std::string(nameOf(kCurrentModels, kCurrentNsmbTanker)) +
-             " with its \"Mean\" curve)";
+  if (load == ForceLoad::kCurrent) {
+    codes += " or " + std::to_string(kCurrentNsmbMeanCurve) + " (" +
+             std::string(nameOf(kCurrentModels, kCurrentNsmbTanker)) + " with its \"Mean\" curve)";
+  }
+  const auto field = [&](int n) { return std::to_string(NIBVAL(word, n, unit)); };
   return "a model of page 8's list for each of Cx, Cy and Cz: " + codes +
-         " in the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold " + std::to_string(NIBVAL(word, 1, unit)) +
-         ", " + std::to_string(NIBVAL(word, 2, unit)) + " and " + std::to_string(NIBVAL(word, 3, unit));
+         " in the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold " + field(1) + ", " + field(2) +
+         " and " + field(3);
 }
 
 Text<kModelNameWidth> modelName(ForceLoad load, int code) {

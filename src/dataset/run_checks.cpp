@@ -1124,21 +1124,23 @@ std::optional<SpectrumSea> fileSea() {
 void addFileSeaWarnings(std::vector<RunFinding>& findings) {
   if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
   const std::optional<SpectrumSea> sea = fileSea();
-  if (!sea || !(sea->peakFrequency > 0.0f)) return;
+  if (!sea) return;
   const auto H = static_cast<float>(sea->height);
   const float w = sea->peakFrequency;
-  const float L = waveLength(kTwoPi / w);
+  const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
   // A sea that breaks is refused as the run reads the file.
   if (higherThanWater(H) || steeperThanBreaking(H, L)) return;
-  const std::vector<std::string> choices = waveSpectrumChoices();
-  const std::string named = "Significant height of \"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) +
-                            "\", which " + listed(choices) + (choices.size() > 1 ? " read" : " reads") + ", is " +
-                            messageValue(H);
   const std::string peak =
-      messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)";
-  for (const std::string& why : seaWarnings(H, L, peak)) {
+      L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
+  const std::vector<std::string> why = seaWarnings(H, L, peak);
+  if (why.empty()) return;
+  const std::vector<std::string> choices = waveSpectrumChoices();
+  const std::string file(environmentFileName(EnvironmentFile::kWaveSpectrum));
+  const std::string named = "Significant height of \"" + file + "\", which " + listed(choices) +
+                            (choices.size() > 1 ? " read" : " reads") + ", is " + messageValue(H);
+  for (const std::string& reason : why) {
     RunFinding finding{false, flowingLines(" ++> Warning: ", named + ";")};
-    addFlowingLines(finding.lines, "     ", why + ".");
+    addFlowingLines(finding.lines, "     ", reason + ".");
     findings.push_back(std::move(finding));
   }
 }
