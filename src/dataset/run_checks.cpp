@@ -21,10 +21,12 @@
 #include "dataset/lowcof.h"
 #include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "dataset/value_ranges.h"
 #include "platform/block_reset.h"
+#include "platform/units.h"
 #include "util/advised_amount.h"
 #include "util/captions.h"
 #include "numlib/circle_constants.h"
@@ -34,6 +36,7 @@
 #include "util/files.h"
 #include "util/fortran_format.h"
 #include "util/packed_flags.h"
+#include "util/user_file_values.h"
 
 namespace qv {
 
@@ -1108,6 +1111,63 @@ void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings) {
   }
 }
 
+namespace {
+
+// The checks read "WAVSPEC.txt" on a unit of their own: they run within the slow drift too (a
+// riser's remedies), where the unit of the run's user files may hold a coefficient file.
+constexpr int kCheckedSpectrumUnit = 33;
+
+// The table of "WAVSPEC.txt" as the run's reader takes it (waves/user_spectrum): its count on the
+// first row, from 2 to kMaxUserSpectrumPoints, then that many rows of a frequency and a density, each
+// a number of 0 or more. Nothing where the file does not read so: the run's reader then stops naming
+// what is wrong, and no warning speaks for a sea the run never takes.
+std::optional<SpectrumSea> fileSea() {
+  const std::string name(environmentFileName(EnvironmentFile::kWaveSpectrum));
+  auto stream = std::make_unique<std::fstream>(name, std::ios::in | std::ios::binary);
+  if (!stream->is_open()) return std::nullopt;  // the missing file's finding
+  connectUnit(kCheckedSpectrumUnit, std::move(stream), name);
+  PlacedRead in(kCheckedSpectrumUnit, RowLayout::kOneLine);
+  std::int32_t count = 0;
+  std::vector<float> frequencies, densities;
+  bool whole = in.read({&count}) == ListStatus::kDone && count >= 2 && count <= kMaxUserSpectrumPoints;
+  for (int i = 1; whole && i <= count; ++i) {
+    float w = -1.0f, density = -1.0f;
+    whole = in.read({&w, &density}) == ListStatus::kDone && w >= 0.0f && std::isfinite(w) && density >= 0.0f &&
+            std::isfinite(density);
+    frequencies.push_back(w);
+    densities.push_back(density);
+  }
+  closeUnit(kCheckedSpectrumUnit);
+  if (!whole) return std::nullopt;
+  return spectrumSea(frequencies, densities);
+}
+
+}  // namespace
+
+void addFileSeaWarnings(std::vector<RunFinding>& findings) {
+  if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
+  const std::optional<SpectrumSea> sea = fileSea();
+  if (!sea) return;
+  const auto H = static_cast<float>(sea->height);
+  const float w = sea->peakFrequency;
+  const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
+  // A sea that breaks is refused as the run reads the file.
+  if (higherThanWater(H) || steeperThanBreaking(H, L)) return;
+  const std::string peak =
+      L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
+  const std::vector<std::string> why = seaWarnings(H, L, peak);
+  if (why.empty()) return;
+  const std::vector<std::string> choices = waveSpectrumChoices();
+  const std::string file(environmentFileName(EnvironmentFile::kWaveSpectrum));
+  const std::string named = "Significant height of \"" + file + "\", which " + listed(choices) +
+                            (choices.size() > 1 ? " read" : " reads") + ", is " + messageValue(H);
+  for (const std::string& reason : why) {
+    RunFinding finding{false, flowingLines(" ++> Warning: ", named + ";")};
+    addFlowingLines(finding.lines, "     ", reason + ".");
+    findings.push_back(std::move(finding));
+  }
+}
+
 std::vector<RunFinding> runFindings() {
   std::vector<RunFinding> findings;
   // The values first: a run stops at them before any later finding reads a value that is no number.
@@ -1117,6 +1177,7 @@ std::vector<RunFinding> runFindings() {
   addBuiltinCurrentFindings(findings);
   addEmptyUserCoefficientFindings(findings);
   addMissingEnvironmentFileFindings(findings);
+  addFileSeaWarnings(findings);
   if (auto finding = freeJointFinding()) findings.push_back(*finding);
   if (auto finding = columnReachFinding()) findings.push_back(*finding);
   addPiercingRiser(findings);

@@ -90,6 +90,15 @@ std::vector<std::string> missingEnvironmentFileAdvice(EnvironmentFile file);
 // vessel. Each names the file and the page and item that ask for it.
 void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings);
 
+// Adds a warning for each thing that makes the sea of "WAVSPEC.txt" rare or doubtful, where the run
+// reads the file (as addMissingEnvironmentFileFindings judges it) and its table reads as the run's
+// reader takes it: the sea it gives (spectrumSea, dataset/sea_steepness.h: 4 times the root of the
+// area under its densities, its peak period at its largest density) steeper than a fifteenth of the
+// wave length of its peak period, or higher than 0.6 of the water depth, in the words of the same
+// warnings of a sea typed on page 15, naming the file and the choices that read it. A sea that breaks
+// is refused as the run reads the file; where the sea is not the file's, the file is not read.
+void addFileSeaWarnings(std::vector<RunFinding>& findings);
+
 // An attached SALM whose yoke-vessel angle YOKVES is not the in-line pi (kInLineYokeAngle, within
 // kYokeAngleTolerance, any whole number of turns aside): the statics model only the yoke in line
 // with the SALM, the later stages would place it elsewhere (0, which data sets of older editors

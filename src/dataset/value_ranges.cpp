@@ -21,12 +21,11 @@
 #include "dataset/lowcof.h"
 #include "dataset/riser_judge.h"
 #include "dataset/run_stages.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/circle_constants.h"
 #include "numlib/load_offset_table.h"
-#include "numlib/roots.h"
-#include "numlib/wavenumber.h"
 #include "util/advised_amount.h"
 #include "util/flowing_lines.h"
 #include "util/fortran_format.h"
@@ -177,28 +176,14 @@ Range waterDensity(int) {
   return between(950.0f * scale, 1300.0f * scale);
 }
 
-// The length of the wave of period T [s] in the water depth, by linear theory in finite depth; 0
-// where the period, the depth or the units are unsound or no wave number is found.
-float waveLength(float T) {
-  const float d = depth();
-  if (!sound(T) || !sound(d) || !unitsKnown()) return 0.0f;
-  const float g = gravityOf(TPCM.NUNTS);
-  float Y = 0.0f;
-  int IER = kRootFound;
-  WAVVEC(kTwoPi / T * std::sqrt(d / g), Y, IER);
-  if (IER != kRootFound || !(Y > 0.0f)) return 0.0f;
-  return kTwoPi * d / Y;
-}
-
 // Periods of gravity waves and of a vessel's motions: below 0.1 s waves are ripples held by the
 // surface tension; the reports' period fields (F6.2) print below 1,000 s.
 Range period(int = 0) { return betweenPrinted(0.1f, 999.99, "seconds"); }
 bool wavePeriod(float T) { return T > 0.0f && !refuses(period(), T); }
 
-// A sea (or swell) steeper than a seventh of the wave length of its peak period breaks.
-constexpr float kBreakingSteepness = 1.0f / 7.0f;
 // A wave higher than the water is deep has broken long before; one of significant height H and
-// peak period T, steeper than a seventh of the wave length of T in the water depth, breaks.
+// peak period T, steeper than a seventh of the wave length of T in the water depth, breaks: the two
+// bounds of dataset/sea_steepness (higherThanWater, steeperThanBreaking) as a range.
 Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   const Range deep = atMost(depth(), kDepth);
   // A peak period outside the periods of waves has its own finding.
@@ -1338,10 +1323,26 @@ std::string swellTypeChoices() {
   return text;
 }
 
+// Page 8's force models: a model of the load's list in each direction. The low-frequency report names
+// the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
+// the wave drift's (the tanker and semi models shape the hull's drift terms).
+bool windModels(std::int32_t word) { return modelsInTable(ForceLoad::kWind, word, TPCM.EDUNIT); }
+bool currentModels(std::int32_t word) { return modelsInTable(ForceLoad::kCurrent, word, TPCM.EDUNIT); }
+bool driftModels(std::int32_t word) { return modelsInTable(ForceLoad::kDrift, word, TPCM.EDUNIT); }
+std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBARG, TPCM.EDUNIT); }
+std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
+std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
+
 constexpr CodeValue kCodeValues[] = {
     // The jack-up's hull model is inoperative; any other type selects no hull model at all.
     {"Vessel type for simulation", {5, 11}, {{kVessel}}, []() -> std::int32_t& { return TPCM.VESTYP; },
      workingHullModel, vesselTypeChoices},
+    {"Wind force model", {8, kWindModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWBARG; }, windModels, windModelChoices},
+    {"Current force model", {8, kCurrentModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
+    {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
     {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
      []() -> std::int32_t& { return TPCM.SWLTYP; },
@@ -1497,29 +1498,16 @@ void columnFindings(std::vector<RunFinding>& findings) {
 // ---- Warnings of values against others: steep seas, waves breaking at part of the grid, the
 // offset step ----
 
-// A sea (or swell) of significant height H and peak period T that its checks take (seaHeight):
-// steeper than a fifteenth of the wave length of its peak period it is rare; higher than 0.6 of the
-// water depth it breaks on the shallow water.
-constexpr float kSteepSea = 1.0f / 15.0f;
-constexpr float kShallowSeaRatio = 0.6f;
+// A sea (or swell) of significant height H and peak period T that its checks take (seaHeight), with
+// the warnings of dataset/sea_steepness: steeper than a fifteenth of the wave length of its peak
+// period, higher than 0.6 of the water depth.
 void seaSteepness(std::vector<RunFinding>& findings, const std::string& label, const Where& height,
                   const Where& periodAt, float H, float T, bool hasPeriod) {
   // A height that is no positive number, or that its bound refuses, has its finding already.
-  if (!sound(H) || !sound(depth()) ||
-      refuses(seaHeight(T, hasPeriod, whereText(periodAt, 0)), H))
-    return;
   const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
-  const std::string periodText = messageValue(T) + " s (" + whereText(periodAt, 0) + ")";
-  if (L > 0.0f && H > kSteepSea * L) {
-    addValueWarning(findings, label, height, messageValue(H),
-                    "steeper than a fifteenth of the wave length " + messageValue(L) + " of the peak period " +
-                        periodText + ": seas this steep are rare (they break at a seventh)");
-  }
-  if (H > kShallowSeaRatio * depth()) {
-    addValueWarning(findings, label, height, messageValue(H),
-                    "above 0.6 of the water depth " + messageValue(depth()) +
-                        " (page 1, item 4): a sea this high breaks on the shallow water");
-  }
+  if (!sound(H) || !sound(depth()) || higherThanWater(H) || steeperThanBreaking(H, L) || !seaWarned(H, L)) return;
+  for (const std::string& why : seaWarnings(H, L, messageValue(T) + " s (" + whereText(periodAt, 0) + ")"))
+    addValueWarning(findings, label, height, messageValue(H), why);
 }
 
 void seaStateFindings(std::vector<RunFinding>& findings) {

@@ -376,7 +376,10 @@ TEST_P(OneRulePerValue, AValueBeyondItsBoundIsRefusedOrReadByNoStage) {
 // What a refusal's text after "the analysis needs" names as its closed ends, as printed: the ends of
 // a range ("from A to B", "of at most B", "of at least A", "0 or ..."; both signs of a range "in
 // size"), the one number asked for ("1 for ..."), the codes listed ("1, 3 or 4"). Open ends ("above
-// 0", "to below B") are not typed back. Nothing for a phrase this reader does not know.
+// 0", "to below B") are not typed back. A force-model word of page 8 ("codes 1 to 7 in the word's
+// 4-bit fields 1, 2 and 3") names the codes a direction takes: the page stores a code chosen for all
+// three directions as the code in each field, so each end code and one code of the list named
+// besides ("or 15") is typed back as that word. Nothing for a phrase this reader does not know.
 std::optional<std::vector<std::string>> closedEnds(const std::string& need) {
   // What sets each end, said in parentheses, and what the message goes on with after the range.
   std::string text;
@@ -413,6 +416,12 @@ std::optional<std::vector<std::string>> closedEnds(const std::string& need) {
     if (inSize) ends.push_back(figure[0] == '-' ? figure.substr(1) : "-" + figure);
   };
   if (matches("a finite number") || matches(noun + " other than 0")) return ends;
+  if (matches(R"(a model of page 8's list for each of Cx, Cy and Cz: codes ([0-9]+) to ([0-9]+)(?: or ([0-9]+))? )"
+              R"(in the word's 4-bit fields 1, 2 and 3, which hold [0-9]+, [0-9]+ and [0-9]+)")) {
+    for (std::size_t k = 1; k <= 3; ++k)
+      if (m[k].matched) ends.push_back(std::to_string(0x111 * std::stoi(m[k].str())));
+    return ends;
+  }
   if (matches(R"(([0-9]+) for .*)")) return std::vector<std::string>{m[1]};
   if (matches(R"(([0-9]+(?:, [0-9]+)*) or ([0-9]+))")) {
     const std::string listed = m[1].str() + ", " + m[2].str();
@@ -479,6 +488,9 @@ TEST(RefusalEnds, AreReadAsAUserReadsThem) {
       {"0 (which stands for 2) or a value from 2 to 90.", Ends{"0", "2", "90"}},
       {"a finite number.", Ends{}},
       {"a separation other than 0 (the yoke's side loads are its loads over it).", Ends{}},
+      {"a model of page 8's list for each of Cx, Cy and Cz: codes 1 to 7 or 15 (NSMB Tanker '91 with its \"Mean\" "
+       "curve) in the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold 8, 0 and 4.",
+       Ends{"273", "1911", "4095"}},
       {"a value near 3.", std::nullopt},
       {"loads that rise from point to point.", std::nullopt},
   };
