@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "util/packed_flags.h"
@@ -92,6 +93,27 @@ int modelCount(ForceLoad load) {
     case ForceLoad::kDrift: return static_cast<int>(std::size(kDriftModels));
   }
   return 0;
+}
+
+bool modelsInTable(ForceLoad load, std::int32_t word, int unit) {
+  for (int field = 1; field <= 3; ++field) {
+    const int code = NIBVAL(word, field, unit);
+    const bool mean = load == ForceLoad::kCurrent && code == kCurrentNsmbMeanCurve;
+    if (!mean && (code < 1 || code > modelCount(load))) return false;
+  }
+  return true;
+}
+
+std::string modelsNeeded(ForceLoad load, std::int32_t word, int unit) {
+  std::string codes = "codes 1 to " + std::to_string(modelCount(load));
+  if (load == ForceLoad::kCurrent) {
+    codes += " or " + std::to_string(kCurrentNsmbMeanCurve) + " (" +
+             std::string(nameOf(kCurrentModels, kCurrentNsmbTanker)) + " with its \"Mean\" curve)";
+  }
+  const auto field = [&](int n) { return std::to_string(NIBVAL(word, n, unit)); };
+  return "a model of page 8's list for each of Cx, Cy and Cz: " + codes +
+         " in the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold " + field(1) + ", " + field(2) +
+         " and " + field(3);
 }
 
 Text<kModelNameWidth> modelName(ForceLoad load, int code) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "dataset/tpcm_codes.h"
@@ -131,6 +132,16 @@ enum class ForceLoad { kWind, kCurrent, kDrift };  // the load a force-model wor
 
 // The number of model codes of a load: the rows of its table.
 int modelCount(ForceLoad load);
+// Whether each direction of a load's force-model word (fields 1, 2 and 3: Cx, Cy and Cz) holds a
+// model of the load's table, as every stage that reads the word needs: another code selects no model
+// (its coefficients would be taken as 0, the reports would name no model). The current's code 15
+// stands for 4 in any field (page 8 writes it in field 1; earlier files, updated, may hold it in
+// another). The fields beyond the third are read by none.
+bool modelsInTable(ForceLoad load, std::int32_t word, int unit);
+// What a refusal of such a word needs: the codes a direction takes and what the word's three fields
+// hold: "a model of page 8's list for each of Cx, Cy and Cz: codes 1 to 7 in the word's 4-bit fields
+// 1, 2 and 3 (from the lowest), which hold 8, 8 and 8".
+std::string modelsNeeded(ForceLoad load, std::int32_t word, int unit);
 // The name of a model code, blank-padded to 29 characters; the current code 15 has the name of 4. A
 // code without a row (0 in a fresh word, say) has a blank name.
 Text<kModelNameWidth> modelName(ForceLoad load, int code);

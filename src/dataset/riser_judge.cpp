@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -253,9 +254,18 @@ RiserVerdict judgeRiser(const HeldColumn& column, double height, const RiserReac
   return verdict;
 }
 
-double noLoadTopOffset(const HeldColumn& column, double height) {
+namespace {
+
+// The shape of a held column under no load: each member's cosine from the vertical (1 upright, -1
+// hanging) and the one that leans; none where no member closes the column to the height.
+struct NoLoadShape {
+  std::vector<double> cosine;
+  std::size_t leaning = 0;
+};
+
+std::optional<NoLoadShape> noLoadShape(const HeldColumn& column, double height) {
   const std::size_t n = column.length.size();
-  if (n == 0 || column.netWeight.size() != n || column.momentTerm.size() != n) return NAN;
+  if (n == 0 || column.netWeight.size() != n || column.momentTerm.size() != n) return std::nullopt;
   // Member k's cotangent exceeds member 1's by K_k / H (member 1's own K is 0). As H falls to nothing
   // each member stands upright while H times member 1's cotangent exceeds -K_k and hangs once it is
   // below; so, that product falling, the members swing down one after another in the order of their
@@ -266,16 +276,51 @@ double noLoadTopOffset(const HeldColumn& column, double height) {
   std::vector<std::size_t> order(n);
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return swing[a] > swing[b]; });
+  NoLoadShape shape{std::vector<double>(n, 1.0), 0};
   double reach = std::accumulate(column.length.begin(), column.length.end(), 0.0);  // all upright
   for (const std::size_t m : order) {
     const double L = column.length[m];
     if (height >= reach - 2.0 * L) {
       const double C = (height - (reach - L)) / L;
-      return C >= -1.0 && C <= 1.0 ? L * std::sqrt(1.0 - C * C) : NAN;
+      if (!(C >= -1.0 && C <= 1.0)) return std::nullopt;
+      shape.cosine[m] = C;
+      shape.leaning = m;
+      return shape;
     }
+    shape.cosine[m] = -1.0;
     reach -= 2.0 * L;
   }
-  return NAN;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double noLoadTopOffset(const HeldColumn& column, double height) {
+  const std::optional<NoLoadShape> shape = noLoadShape(column, height);
+  if (!shape) return NAN;
+  const double C = shape->cosine[shape->leaning];
+  return column.length[shape->leaning] * std::sqrt(1.0 - C * C);
+}
+
+bool noLoadRowPrints(const HeldColumn& column, double height) {
+  const std::optional<NoLoadShape> shape = noLoadShape(column, height);
+  if (!shape) return true;
+  const std::size_t n = column.length.size();
+  std::vector<double> angles(n);
+  for (std::size_t k = 0; k < n; ++k) angles[k] = std::acos(shape->cosine[k]);
+  // The top member's pull H c_n + M_n as H falls to nothing: H c_n = H c_1 + K_n, and H c_1 tends to
+  // -K of the leaning member, whose cotangent stays finite.
+  const std::vector<double> K = memberBalanceTerms(column);
+  std::vector<double> V(n + 1);
+  V[n] = K[n - 1] - K[shape->leaning] + column.momentTerm[n - 1];
+  for (std::size_t i = n; i-- > 0;) V[i] = V[i + 1] - column.netWeight[i];
+  return staticsRowLoadsPrint(0.0, std::span<const double>(angles), std::span<const double>(V));
+}
+
+double heldTableRangeAtMost(const HeldColumn& column, double height) {
+  const double total = std::accumulate(column.length.begin(), column.length.end(), 0.0);
+  if (!(total >= std::fabs(height))) return NAN;
+  return std::sqrt((total - height) * (total + height)) - noLoadTopOffset(column, height);
 }
 
 namespace {

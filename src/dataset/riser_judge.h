@@ -164,6 +164,22 @@ RiserVerdict judgeRiser(const HeldColumn& column, double height, const RiserReac
 // tenths of a foot or metre further out. NaN where no member can close the column to the height.
 double noLoadTopOffset(const HeldColumn& column, double height);
 
+// Whether the statics report prints the joint loads of the first row of a held column's load-offset
+// table, the row of no load (staticsRowLoadsPrint): every member upright or hanging but the one that
+// leans (noLoadTopOffset's shape); the top's vertical load the limit of the top member's pull
+// (H c + M) as the load falls to nothing, the pull of the members above the leaning one and its
+// share of that one's weight; each joint's the one above less the net weight of the member between.
+// True where no member closes the column to the height (its own findings). The run's checks judge
+// an element's weight and volume by it before any stage (dataset/value_ranges).
+bool noLoadRowPrints(const HeldColumn& column, double height);
+
+// The offset range that the load-offset table of a held column with its top at `height` cannot
+// exceed, known without a search: its top reaches no further out than its whole length stretched
+// straight to the height, less its offset under no load (noLoadTopOffset). NaN where it has no shape.
+// The run's checks of the offset increment read it before they find the table's own range
+// (riserTableRange).
+double heldTableRangeAtMost(const HeldColumn& column, double height);
+
 // What the run reached as it judged its riser at the mean state (judgeRiserReach keeps it,
 // dynamics/riser_reach.h): a later refusal of the run (a peak load of the random-sea report,
 // riserPeakLoadFinding) judges the changes it names with the judge whole on it. None before: a run

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -17,11 +19,14 @@
 #include "dataset/force_model.h"
 #include "dataset/hull_ends.h"
 #include "dataset/lowcof.h"
+#include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "dataset/value_ranges.h"
 #include "platform/block_reset.h"
+#include "platform/units.h"
 #include "util/advised_amount.h"
 #include "util/captions.h"
 #include "numlib/circle_constants.h"
@@ -31,6 +36,7 @@
 #include "util/files.h"
 #include "util/fortran_format.h"
 #include "util/packed_flags.h"
+#include "util/user_file_values.h"
 
 namespace qv {
 
@@ -180,21 +186,29 @@ ColumnMembers columnMembers() {
 }
 
 // The height above the sea bed of the top of element `last` with the column standing upright: the
-// frozen base inclined by ANCHOR, the members above it vertical.
-float uprightHeight(int last) {
+// frozen base inclined by ANCHOR, the members above it vertical; element `changed` (0: none) taken
+// `changedLength` long.
+float uprightHeightWith(int last, int changed, float changedLength) {
   const Tpcm& t = TPCM;
   const int first = firstMemberElement();
   float base = 0.0f, members = 0.0f;
-  for (int k = 1; k <= last; ++k) (k < first ? base : members) += t.SLEN(k);
+  for (int k = 1; k <= last; ++k) (k < first ? base : members) += k == changed ? changedLength : t.SLEN(k);
   return std::cos(t.ANCHOR) * base + members;
+}
+float uprightHeight(int last) { return uprightHeightWith(last, 0, 0.0f); }
+
+// The top element of the buoy that a system under water for the statics keeps under the water
+// standing upright: the whole column of a free SALM, else what stands below the vessel's attachment
+// member.
+int submergedBuoyTop() {
+  return TPCM.FRESLM != 0 ? elementCount() : columnMembers().lastStart - 1;
 }
 
 // The run reaches the wave-frequency dynamics: asked for (page 17), and for an attached SALM after
 // the vessel's response.
-bool dynamicsRun() {
-  const Tpcm& t = TPCM;
-  return t.LDYN != 0 && (t.FRESLM != 0 || t.LQUAS != 0);
-}
+bool dynamicsRun() { return stagesRun(TPCM).meets(RunStage::kAttachedDynamics | RunStage::kFreeDynamics); }
+// The run analyses the vessel: its passes, the slow drift and the low-frequency report.
+bool vesselRuns() { return stagesRun(TPCM).has(RunStage::kVesselPasses); }
 
 // A length for a message, with the unit label of the pages (" feet" or " meters").
 std::string lengthText(float value) {
@@ -288,20 +302,17 @@ std::optional<float> leastFittingEndFactor(bool bow) {
 
 bool runEvaluatesWindCoefficients() {
   const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) && t.LWIND != 0;
+  return vesselRuns() && t.LWIND != 0;
 }
 
 bool runEvaluatesCurrentCoefficients() {
   const Tpcm& t = TPCM;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS)) return false;
+  if (!vesselRuns()) return false;
   const bool shipDriftDrag = t.LEGDRG == 0 && t.VESTYP == kShipVessel && t.SEMI_LIKE == 0 && anySea();
   return t.LCURNT != 0 || shipDriftDrag;
 }
 
-bool runEvaluatesDriftCoefficients() {
-  const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) && anySea();
-}
+bool runEvaluatesDriftCoefficients() { return vesselRuns() && anySea(); }
 
 void addEmptyUserCoefficientFindings(std::vector<RunFinding>& findings) {
   const Tpcm& t = TPCM;
@@ -865,8 +876,7 @@ std::optional<RunFinding> submergedTopFinding() {
   const Tpcm& t = TPCM;
   if (!wholeSystemSubmerged(t.WETYOK) || elementCount() == 0) return std::nullopt;
   const bool free = t.FRESLM != 0;
-  // The buoy: the whole column of a free SALM, else what stands below the vessel's attachment member.
-  const int buoyTop = free ? elementCount() : columnMembers().lastStart - 1;
+  const int buoyTop = submergedBuoyTop();
   const float height = uprightHeight(buoyTop);
   std::vector<std::string> lines{" ++> Fatal Warning: The whole system is under water for the statics (page 3,"};
   const std::string option = "     item 1: option " + fmtI(t.WETYOK + kSubmergenceOptionOffset, 0) + "), yet ";
@@ -884,6 +894,25 @@ std::optional<RunFinding> submergedTopFinding() {
     return std::nullopt;
   }
   return RunFinding{true, lines};
+}
+
+std::optional<float> longestSubmergedElement(int k) {
+  const Tpcm& t = TPCM;
+  if (!wholeSystemSubmerged(t.WETYOK) || k < 1 || !std::isfinite(t.DEPTH)) return {};
+  const int top = submergedBuoyTop();
+  if (k > top) return {};
+  const auto under = [k, top, &t](float length) { return !(uprightHeightWith(top, k, length) > t.DEPTH); };
+  // The others alone standing above the water, or the element's length not raising the top (a base
+  // laid flat), no length of it decides.
+  if (!under(0.0f) || under(std::numeric_limits<float>::max())) return {};
+  // The last float length that keeps the top under: a search over the floats' order, which the
+  // height's sum follows.
+  std::uint32_t inside = 0, beyond = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::max());
+  while (beyond - inside > 1) {
+    const std::uint32_t middle = inside + (beyond - inside) / 2;
+    (under(std::bit_cast<float>(middle)) ? inside : beyond) = middle;
+  }
+  return std::bit_cast<float>(inside);
 }
 
 std::optional<RunFinding> unpiercedColumnFinding() {
@@ -929,7 +958,7 @@ std::string_view columnHullName(std::int32_t vestyp) {
 std::optional<RunFinding> semiWaterlineFinding() {
   const Tpcm& t = TPCM;
   const bool semiModel = t.VESTYP != kShipVessel && t.VESTYP != kJackUp && t.SEMI_LIKE != 0;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS) || !semiModel) return std::nullopt;
+  if (!vesselRuns() || !semiModel) return std::nullopt;
   constexpr int kHullMembers = 50;  // the extent of the hull-member table
   const int count = std::clamp<int>(t.NCYL, 0, kHullMembers);
   int members = 0;
@@ -965,7 +994,7 @@ std::optional<RunFinding> semiWaterlineFinding() {
 std::optional<RunFinding> discFeedbackFinding() {
   const Tpcm& t = TPCM;
   const bool discModel = t.VESTYP == kDiscBuoy && t.SEMI_LIKE == 0;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS) || !discModel || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
+  if (!vesselRuns() || !discModel || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
   std::vector<std::string> unsprung;
   if (t.LSGPRD != 1) unsprung.push_back("surge");
   if (t.LSWPRD != 1) unsprung.push_back("sway");
@@ -987,10 +1016,7 @@ namespace {
 constexpr std::int32_t kProfileFromFile = 3;
 
 // The wave stages run: the vessel's response, or the wave-frequency dynamics.
-bool waveStagesRun() {
-  const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) || dynamicsRun();
-}
+bool waveStagesRun() { return vesselRuns() || dynamicsRun(); }
 
 // The choices of the sea and swells that take "WAVSPEC.txt", each with its page and item.
 std::vector<std::string> waveSpectrumChoices() {
@@ -1008,7 +1034,7 @@ std::vector<std::string> waveSpectrumChoices() {
 // Whether the run reads the file: where the stages that read it run, for a choice that takes it.
 bool runReads(EnvironmentFile file) {
   const Tpcm& t = TPCM;
-  const bool vessel = vesselAnalysed(t.FRESLM, t.LQUAS);
+  const bool vessel = vesselRuns();
   switch (file) {
     case EnvironmentFile::kWaveSpectrum: return waveStagesRun() && !waveSpectrumChoices().empty();
     // The slow drift evaluates the gusts of a flow that blows, at its stable equilibrium.
@@ -1085,6 +1111,63 @@ void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings) {
   }
 }
 
+namespace {
+
+// The checks read "WAVSPEC.txt" on a unit of their own: they run within the slow drift too (a
+// riser's remedies), where the unit of the run's user files may hold a coefficient file.
+constexpr int kCheckedSpectrumUnit = 33;
+
+// The table of "WAVSPEC.txt" as the run's reader takes it (waves/user_spectrum): its count on the
+// first row, from 2 to kMaxUserSpectrumPoints, then that many rows of a frequency and a density, each
+// a number of 0 or more. Nothing where the file does not read so: the run's reader then stops naming
+// what is wrong, and no warning speaks for a sea the run never takes.
+std::optional<SpectrumSea> fileSea() {
+  const std::string name(environmentFileName(EnvironmentFile::kWaveSpectrum));
+  auto stream = std::make_unique<std::fstream>(name, std::ios::in | std::ios::binary);
+  if (!stream->is_open()) return std::nullopt;  // the missing file's finding
+  connectUnit(kCheckedSpectrumUnit, std::move(stream), name);
+  PlacedRead in(kCheckedSpectrumUnit, RowLayout::kOneLine);
+  std::int32_t count = 0;
+  std::vector<float> frequencies, densities;
+  bool whole = in.read({&count}) == ListStatus::kDone && count >= 2 && count <= kMaxUserSpectrumPoints;
+  for (int i = 1; whole && i <= count; ++i) {
+    float w = -1.0f, density = -1.0f;
+    whole = in.read({&w, &density}) == ListStatus::kDone && w >= 0.0f && std::isfinite(w) && density >= 0.0f &&
+            std::isfinite(density);
+    frequencies.push_back(w);
+    densities.push_back(density);
+  }
+  closeUnit(kCheckedSpectrumUnit);
+  if (!whole) return std::nullopt;
+  return spectrumSea(frequencies, densities);
+}
+
+}  // namespace
+
+void addFileSeaWarnings(std::vector<RunFinding>& findings) {
+  if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
+  const std::optional<SpectrumSea> sea = fileSea();
+  if (!sea) return;
+  const auto H = static_cast<float>(sea->height);
+  const float w = sea->peakFrequency;
+  const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
+  // A sea that breaks is refused as the run reads the file.
+  if (higherThanWater(H) || steeperThanBreaking(H, L)) return;
+  const std::string peak =
+      L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
+  const std::vector<std::string> why = seaWarnings(H, L, peak);
+  if (why.empty()) return;
+  const std::vector<std::string> choices = waveSpectrumChoices();
+  const std::string file(environmentFileName(EnvironmentFile::kWaveSpectrum));
+  const std::string named = "Significant height of \"" + file + "\", which " + listed(choices) +
+                            (choices.size() > 1 ? " read" : " reads") + ", is " + messageValue(H);
+  for (const std::string& reason : why) {
+    RunFinding finding{false, flowingLines(" ++> Warning: ", named + ";")};
+    addFlowingLines(finding.lines, "     ", reason + ".");
+    findings.push_back(std::move(finding));
+  }
+}
+
 std::vector<RunFinding> runFindings() {
   std::vector<RunFinding> findings;
   // The values first: a run stops at them before any later finding reads a value that is no number.
@@ -1094,6 +1177,7 @@ std::vector<RunFinding> runFindings() {
   addBuiltinCurrentFindings(findings);
   addEmptyUserCoefficientFindings(findings);
   addMissingEnvironmentFileFindings(findings);
+  addFileSeaWarnings(findings);
   if (auto finding = freeJointFinding()) findings.push_back(*finding);
   if (auto finding = columnReachFinding()) findings.push_back(*finding);
   addPiercingRiser(findings);

@@ -46,7 +46,7 @@ struct RunFinding {
 std::vector<RunFinding> runFindings();
 
 // Whether the run evaluates the vessel's force coefficients of a load. Only the slow drift of an
-// attached SALM with the vessel analysed (vesselAnalysed) does: the wind's with the wind on; the
+// attached SALM with the vessel analysed (stagesRun, dataset/run_stages) does: the wind's with the wind on; the
 // current's with a current, and for the drift drag of a ship hull (LEGDRG 0) in any sea; the wave
 // drift's in any sea (irregular waves or a swell).
 bool runEvaluatesWindCoefficients();
@@ -89,6 +89,15 @@ std::vector<std::string> missingEnvironmentFileAdvice(EnvironmentFile file);
 // that blows (a speed above 0), "CRNTPROF.txt" where the run builds the current profile of the
 // vessel. Each names the file and the page and item that ask for it.
 void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings);
+
+// Adds a warning for each thing that makes the sea of "WAVSPEC.txt" rare or doubtful, where the run
+// reads the file (as addMissingEnvironmentFileFindings judges it) and its table reads as the run's
+// reader takes it: the sea it gives (spectrumSea, dataset/sea_steepness.h: 4 times the root of the
+// area under its densities, its peak period at its largest density) steeper than a fifteenth of the
+// wave length of its peak period, or higher than 0.6 of the water depth, in the words of the same
+// warnings of a sea typed on page 15, naming the file and the choices that read it. A sea that breaks
+// is refused as the run reads the file; where the sea is not the file's, the file is not read.
+void addFileSeaWarnings(std::vector<RunFinding>& findings);
 
 // An attached SALM whose yoke-vessel angle YOKVES is not the in-line pi (kInLineYokeAngle, within
 // kYokeAngleTolerance, any whole number of turns aside): the statics model only the yoke in line
@@ -190,6 +199,11 @@ std::optional<RunFinding> riserPeakLoadFinding(double peakLoad, const std::strin
 // column below the vessel's attachment member (the whole column of a free SALM), standing upright,
 // above the water depth, or the attachment to the vessel (YOKEHT) above the waterline. Fatal.
 std::optional<RunFinding> submergedTopFinding();
+// The longest element k of that column (page 3, element k, item 2) may be, the others as they are,
+// for submergedTopFinding to keep its top under the water: where the whole system is under water
+// and element k stands in the column it judges; nothing where no length of element k decides (the
+// others already reach above the water, or the element does not raise the top).
+std::optional<float> longestSubmergedElement(int k);
 
 // A column standing in the water with nothing piercing the surface: the piercing element IPIERC
 // (page 2, item 6; 0 for none) lies below the first free element, so the statics take every member

@@ -14,15 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/admitted_range.h"
 #include "dataset/column_reach.h"
+#include "dataset/equivalent_box.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
+#include "dataset/riser_judge.h"
+#include "dataset/run_stages.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/circle_constants.h"
 #include "numlib/load_offset_table.h"
-#include "numlib/roots.h"
-#include "numlib/wavenumber.h"
 #include "util/advised_amount.h"
 #include "util/flowing_lines.h"
 #include "util/fortran_format.h"
@@ -32,26 +35,23 @@ namespace qv {
 
 namespace {
 
+using namespace ranges;
+
 // ---- The stages that read a value ----
 //
-// The stages of a run follow from the data set (the runner's stage table, run/analysis_run): the
-// statics always; for an attached SALM with the vessel analysed the vessel passes, the current
-// profile, the slow drift (with a buoyant riser's judge) and the low-frequency report, and then the
-// column's wave-frequency dynamics when asked for; for a free SALM its own wave-frequency dynamics
-// when asked for. Each row of the registry names the stages that read its value, each group with
+// The stages of a run follow from the data set (stagesRun, dataset/run_stages, which the runner
+// reads too). Each row of the registry names the stages that read its value, each group with
 // the condition of the data set under which it does, and the value is checked wherever one of them
 // runs and reads it: the union of its readers, never one of them.
 
-enum Stage : unsigned {
-  kStatics = 1u << 0,             // STSALM
-  kVesselPasses = 1u << 1,        // VESL1, VESL2 and VESL3 with the hull models
-  kCurrentProfile = 1u << 2,      // CURPROF_INIT
-  kSlowDrift = 1u << 3,           // SLOMOR with the low-frequency loads and the buoyant riser's judge
-  kLowFrequencyReport = 1u << 4,  // LOWPRT
-  kAttachedDynamics = 1u << 5,    // DYNSLM
-  kFreeDynamics = 1u << 6,        // FREMOT
-};
-using Stages = unsigned;
+using Stages = RunStages;
+constexpr Stages kStatics = RunStage::kStatics;
+constexpr Stages kVesselPasses = RunStage::kVesselPasses;
+constexpr Stages kCurrentProfile = RunStage::kCurrentProfile;
+constexpr Stages kSlowDrift = RunStage::kSlowDrift;
+constexpr Stages kLowFrequencyReport = RunStage::kLowFrequencyReport;
+constexpr Stages kAttachedDynamics = RunStage::kAttachedDynamics;
+constexpr Stages kFreeDynamics = RunStage::kFreeDynamics;
 // The stages of an attached SALM with the vessel analysed (its wave-frequency dynamics apart).
 constexpr Stages kVessel = kVesselPasses | kCurrentProfile | kSlowDrift | kLowFrequencyReport;
 // The wave-frequency dynamics, of either column.
@@ -61,19 +61,13 @@ constexpr Stages kWaves = kVessel | kDynamics;
 constexpr Stages kEveryStage = kStatics | kVessel | kDynamics;
 
 // Whether one of `stages` runs for the data set in TPCM.
-bool anyRuns(Stages stages) {
-  const Tpcm& t = TPCM;
-  const bool vessel = vesselAnalysed(t.FRESLM, t.LQUAS);
-  return (stages & kStatics) != 0 || (vessel && (stages & kVessel) != 0) ||
-         (vessel && t.LDYN != 0 && (stages & kAttachedDynamics) != 0) ||
-         (t.FRESLM != 0 && t.LDYN != 0 && (stages & kFreeDynamics) != 0);
-}
+bool anyRuns(Stages stages) { return stagesRun(TPCM).meets(stages); }
 
 bool always() { return true; }
 
 // Stages that read a value under a condition of the data set.
 struct ReadBy {
-  Stages stages = 0;
+  Stages stages = {};
   bool (*when)() = always;
 };
 // A value's readers: one group of stages, or two that read it under different conditions.
@@ -81,8 +75,19 @@ struct Readers {
   ReadBy first;
   ReadBy second{};
 };
-bool reads(const ReadBy& r) { return r.stages != 0 && anyRuns(r.stages) && r.when(); }
+bool reads(const ReadBy& r) { return anyRuns(r.stages) && r.when(); }
 bool readBy(const Readers& r) { return reads(r.first) || reads(r.second); }
+// The stages of this data set's run that read a value: those of each group whose condition holds.
+Stages readingStages(const Readers& r) {
+  const Stages run = stagesRun(TPCM);
+  Stages reading;
+  for (const ReadBy& group : {r.first, r.second}) {
+    if (!group.when()) continue;
+    for (const RunStage stage : kRunStageOrder)
+      if (group.stages.has(stage) && run.has(stage)) reading = reading | stage;
+  }
+  return reading;
+}
 
 // The conditions under which a stage reads a value, in the words of the pages.
 bool attached() { return TPCM.FRESLM == 0; }
@@ -155,274 +160,6 @@ int ochiComponents() {
 // The sea states' heights and periods: the NPARM sea states, and an Ochi-Hubble sea's components.
 int seaRows() { return std::max(seaStates(), hasComponents(TPCM.WAVTYP) ? ochiComponents() : 0); }
 
-// ---- Ranges: what the checks of a value admit ----
-//
-// Every check of a value admits a range of it: its need (a finite number; above 0; 0 or more), its
-// bound (what it is beside the others), its being no subnormal float, and the checks of other
-// findings about the same value. A refusal names the range that all of them admit together,
-// whichever refuses first, so that each end it names, typed as printed, passes every one of them.
-// Each check decides by its own comparison; its range says where that comparison changes its answer
-// and how a message names the place.
-
-float largestTaken(float high);
-float smallestTaken(float low);
-float ulpsAbove(float x, std::int64_t n);
-double shownFixed(float x);
-
-// One end of a range.
-struct End {
-  enum class Kind {
-    kNone,     // no end on this side
-    kRounded,  // a bound of what the value is, taken within a float's rounding (aboveBound, belowBound)
-    kExact,    // the end itself inside, compared exactly
-    kOpen,     // the end itself outside, compared exactly ("above 0")
-    kPrinted,  // the figure of a report's field, an upper end (abovePrintedBound)
-  };
-  Kind kind = Kind::kNone;
-  float at = 0.0f;        // where the check compares
-  double printed = 0.0;   // kPrinted: the figure, on the hundredth
-  std::string shown = {};  // the end as a message names it, where the kind's own naming does not serve
-  std::string of = {};     // what sets it, said beside it
-};
-using EndKind = End::Kind;
-
-End rounded(float at, std::string_view of = {}) { return {EndKind::kRounded, at, 0.0, {}, std::string(of)}; }
-End exactly(float at, std::string_view of = {}) { return {EndKind::kExact, at, 0.0, {}, std::string(of)}; }
-End openAt(float at, std::string_view of = {}) { return {EndKind::kOpen, at, 0.0, {}, std::string(of)}; }
-End printedAt(double printed, std::string_view of = {}) {
-  return {EndKind::kPrinted, static_cast<float>(printed), printed, {}, std::string(of)};
-}
-
-constexpr std::string_view kValueNoun = "a value";
-
-// What a check admits: from `low` to `high`, less a hole of the values whose size lies below the
-// hole's end (0 apart, where `zero` keeps it).
-struct Range {
-  End low, high;
-  End hole = {};
-  bool zero = true;
-  std::string zeroOf = {};                 // what 0 stands for, said beside it
-  std::string noun = std::string(kValueNoun);
-  std::string unit = {};                   // said after the figure of the upper end: " knots"
-  std::string text = {};                   // the range in words of its own, while no other check narrows it
-  std::function<bool(float)> refuses = {};  // the check's own comparison, where its ends do not make it
-};
-
-// The first value a lower end takes in, the last an upper end does.
-float firstAdmitted(const End& low) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  switch (low.kind) {
-    case EndKind::kNone: return -kInf;
-    case EndKind::kRounded: return smallestTaken(low.at);
-    case EndKind::kExact: return low.at;
-    case EndKind::kOpen: return std::nextafter(low.at, kInf);
-    case EndKind::kPrinted: break;
-  }
-  return low.at;
-}
-
-// The largest float whose two decimals in a fixed field read at most `printed`.
-float lastPrintedTaken(double printed) {
-  const float near = static_cast<float>(printed);
-  std::int64_t inside = -1;
-  while (abovePrintedBound(ulpsAbove(near, inside), printed)) inside *= 2;
-  std::int64_t beyond = 1;
-  while (!abovePrintedBound(ulpsAbove(near, beyond), printed)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (abovePrintedBound(ulpsAbove(near, middle), printed) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(near, inside);
-}
-
-float lastAdmitted(const End& high) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  switch (high.kind) {
-    case EndKind::kNone: return kInf;
-    case EndKind::kRounded: return largestTaken(high.at);
-    case EndKind::kExact: return high.at;
-    case EndKind::kOpen: return std::nextafter(high.at, -kInf);
-    case EndKind::kPrinted: return lastPrintedTaken(high.printed);
-  }
-  return high.at;
-}
-
-bool below(const End& low, float x) {
-  switch (low.kind) {
-    case EndKind::kNone: return false;
-    case EndKind::kRounded: return belowBound(x, low.at);
-    case EndKind::kExact: return !(x >= low.at);
-    case EndKind::kOpen: return !(x > low.at);
-    case EndKind::kPrinted: break;
-  }
-  return false;
-}
-
-bool above(const End& high, float x) {
-  switch (high.kind) {
-    case EndKind::kNone: return false;
-    case EndKind::kRounded: return aboveBound(x, high.at);
-    case EndKind::kExact: return !(x <= high.at);
-    case EndKind::kOpen: return !(x < high.at);
-    case EndKind::kPrinted: return abovePrintedBound(x, high.printed);
-  }
-  return false;
-}
-
-bool refuses(const Range& r, float x) {
-  if (r.refuses) return r.refuses(x);
-  if (below(r.low, x) || above(r.high, x)) return true;
-  if (r.hole.kind == EndKind::kNone) return false;
-  if (x == 0.0f) return !r.zero;
-  return below(r.hole, std::fabs(x));
-}
-
-// Whether the hole of `r` refuses any value within its ends.
-bool holeMatters(const Range& r) {
-  if (r.hole.kind == EndKind::kNone) return false;
-  const float size = firstAdmitted(r.hole), first = firstAdmitted(r.low), last = lastAdmitted(r.high);
-  if (size <= 0.0f) return !r.zero && first <= 0.0f && last >= 0.0f;
-  return first < size && last > -size;
-}
-
-bool sameEnd(const End& a, const End& b) { return a.kind == b.kind && a.at == b.at && a.printed == b.printed; }
-
-// What `a` and `b` admit together: the nearer end on each side, the wider hole, 0 where both take
-// it; the words of either where the other narrows nothing.
-Range together(const Range& a, const Range& b) {
-  Range r = a;
-  if (firstAdmitted(b.low) > firstAdmitted(a.low)) r.low = b.low;
-  if (lastAdmitted(b.high) < lastAdmitted(a.high)) r.high = b.high;
-  const bool aHole = a.hole.kind != EndKind::kNone, bHole = b.hole.kind != EndKind::kNone;
-  if (bHole && (!aHole || firstAdmitted(b.hole) > firstAdmitted(a.hole))) {
-    r.hole = b.hole;
-    r.zeroOf = b.zeroOf;
-  }
-  r.zero = (!aHole || a.zero) && (!bHole || b.zero);
-  if (!holeMatters(r)) {
-    r.hole = {};
-    r.zero = true;
-  }
-  if (r.noun == kValueNoun) r.noun = b.noun;
-  if (r.unit.empty()) r.unit = b.unit;
-  const auto narrowed = [&r](const Range& own) {
-    const bool hole = own.hole.kind != EndKind::kNone;
-    return !sameEnd(r.low, own.low) || !sameEnd(r.high, own.high) || !sameEnd(r.hole, own.hole) ||
-           (hole && r.zero != own.zero);
-  };
-  r.text = !a.text.empty() && !narrowed(a) ? a.text : !b.text.empty() && !narrowed(b) ? b.text : "";
-  r.refuses = {};
-  return r;
-}
-
-// The ends of a range as a refusal names them: the last value the comparison takes as that end,
-// rounded inward to the figure a message prints (util/advised_amount), so that the end typed as
-// printed passes and every figure beyond it fails.
-std::string mostText(float high) {
-  const std::optional<double> most = advisedMost(largestTaken(high));
-  return most ? amountText(*most) : messageValue(high);
-}
-std::string leastText(float low) {
-  const std::optional<double> least = advisedLeast(smallestTaken(low));
-  return least ? amountText(*least) : messageValue(low);
-}
-
-std::string lowFigure(const End& e) {
-  if (!e.shown.empty()) return e.shown;
-  switch (e.kind) {
-    case EndKind::kRounded: return leastText(e.at);
-    case EndKind::kExact: {
-      const std::optional<double> least = advisedLeast(e.at);
-      return least ? amountText(*least) : messageValue(e.at);
-    }
-    case EndKind::kOpen: return e.at == 0.0f ? "0" : messageValue(e.at);
-    case EndKind::kNone:
-    case EndKind::kPrinted: break;
-  }
-  return {};
-}
-
-std::string highFigure(const End& e) {
-  if (!e.shown.empty()) return e.shown;
-  switch (e.kind) {
-    case EndKind::kRounded: return mostText(e.at);
-    case EndKind::kExact: {
-      const std::optional<double> most = advisedMost(e.at);
-      return most ? amountText(*most) : messageValue(e.at);
-    }
-    case EndKind::kOpen: return e.at == 0.0f ? "0" : messageValue(e.at);
-    case EndKind::kPrinted: return amountText(e.printed, AmountForm::kFixed);
-    case EndKind::kNone: break;
-  }
-  return {};
-}
-
-std::string said(const std::string& of) { return of.empty() ? std::string() : " (" + of + ")"; }
-
-// "a value from 0.00 to 23.62 (half the beam, page 5, item 9)": the ends, what sets the lower one
-// beside it where it is not what sets the upper one, and that after the upper end's unit.
-std::string endsText(const Range& r) {
-  const End& lo = r.low;
-  const End& hi = r.high;
-  const bool hasLow = lo.kind != EndKind::kNone, hasHigh = hi.kind != EndKind::kNone;
-  if (!hasLow && !hasHigh) return "a finite number";
-  const std::string lowOf = hasHigh && lo.of != hi.of ? said(lo.of) : std::string();
-  const std::string trailing = said(hasHigh ? hi.of : lo.of);
-  std::string text = r.noun;
-  if (hasLow && hasHigh) {
-    const std::string upper = (hi.kind == EndKind::kOpen ? "below " : "") + highFigure(hi);
-    text += lo.kind == EndKind::kOpen
-                ? " above " + lowFigure(lo) + lowOf + " and " + (hi.kind == EndKind::kOpen ? "" : "at most ") + upper
-                : " from " + lowFigure(lo) + lowOf + " to " + upper;
-  } else if (hasLow) {
-    if (lo.kind == EndKind::kOpen) text += " above " + lowFigure(lo);
-    else if (lo.at == 0.0f && lo.of.empty() && lo.shown.empty()) text += " of 0 or more";
-    else text += " of at least " + lowFigure(lo);
-  } else {
-    text += (hi.kind == EndKind::kOpen ? " below " : " of at most ") + highFigure(hi);
-  }
-  return text + r.unit + trailing;
-}
-
-// The range as a refusal names it. A hole at one side of 0 moves the end there to its size; one
-// between the ends makes it a range of sizes.
-std::string rangeText(Range r) {
-  if (!r.text.empty()) return r.text;
-  if (r.hole.kind == EndKind::kNone) return endsText(r);
-  const float size = firstAdmitted(r.hole);
-  const float first = firstAdmitted(r.low), last = lastAdmitted(r.high);
-  const bool zeroIn = r.zero && first <= 0.0f && last >= 0.0f;
-  const std::string zero = zeroIn ? "0" + said(r.zeroOf) + " or " : std::string();
-  if (!holeMatters(r)) {
-    r.hole = {};
-    return endsText(r);
-  }
-  if (size <= 0.0f) {  // a hole of 0 alone
-    const bool noEnds = r.low.kind == EndKind::kNone && r.high.kind == EndKind::kNone;
-    return (noEnds ? r.noun : endsText(r) + ",") + " other than 0" + said(r.hole.of);
-  }
-  if (first > -size && last < size) return zeroIn ? "0" + said(r.zeroOf) : "no value";
-  if (first > -size) {
-    r.low = r.hole;
-    return zero + endsText(r);
-  }
-  if (last < size) {
-    r.high = r.hole;
-    r.high.at = -r.hole.at;
-    if (!r.high.shown.empty()) r.high.shown = "-" + r.high.shown;
-    return zero + endsText(r);
-  }
-  const bool symmetric = r.low.kind == r.high.kind && r.low.at == -r.high.at && r.low.printed == -r.high.printed;
-  if (!symmetric) return zero + endsText(r) + ", at least " + lowFigure(r.hole) + " in size" + said(r.hole.of);
-  Range sizes = r;
-  sizes.low = r.hole;
-  sizes.unit += " in size";
-  return zero + endsText(sizes);
-}
-
 // ---- Bounds: what a value must be beside what it is ----
 //
 // Each bound gives the range it admits; none (a range without ends) where it does not judge the
@@ -438,25 +175,6 @@ constexpr float kFeetPerMetre = 3.2808399f;
 // A length given in metres, in the data set's unit.
 float length(float metres) { return metric() ? metres : metres * kFeetPerMetre; }
 
-bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
-
-Range between(float low, float high, std::string_view of = {}) { return {rounded(low, of), rounded(high, of)}; }
-// At most `limit`, another value of the data set named by `of`; nothing while that value is unsound.
-Range atMost(float limit, std::string_view of) {
-  if (!sound(limit)) return {};
-  return {{}, rounded(limit, of)};
-}
-// In size at most `limit`.
-Range sizeAtMost(float limit, std::string_view of) {
-  if (!sound(limit)) return {};
-  return between(-limit, limit, of);
-}
-// From `low`, a bound of what the value is, to the figure `printed` of a report's field, named as
-// the field prints it; `of` says what the range is.
-Range betweenPrinted(float low, double printed, std::string_view of) {
-  return {rounded(low, of), printedAt(printed, of)};
-}
-
 // The site.
 float depth() { return TPCM.DEPTH; }
 constexpr std::string_view kDepth = "the water depth, page 1, item 4";
@@ -469,37 +187,23 @@ Range waterDensity(int) {
   return between(950.0f * scale, 1300.0f * scale);
 }
 
-// The length of the wave of period T [s] in the water depth, by linear theory in finite depth; 0
-// where the period, the depth or the units are unsound or no wave number is found.
-float waveLength(float T) {
-  const float d = depth();
-  if (!sound(T) || !sound(d) || !unitsKnown()) return 0.0f;
-  const float g = metric() ? 9.8f : 32.152f;
-  float Y = 0.0f;
-  int IER = kRootFound;
-  WAVVEC(kTwoPi / T * std::sqrt(d / g), Y, IER);
-  if (IER != kRootFound || !(Y > 0.0f)) return 0.0f;
-  return kTwoPi * d / Y;
-}
-
 // Periods of gravity waves and of a vessel's motions: below 0.1 s waves are ripples held by the
 // surface tension; the reports' period fields (F6.2) print below 1,000 s.
 Range period(int = 0) { return betweenPrinted(0.1f, 999.99, "seconds"); }
 bool wavePeriod(float T) { return T > 0.0f && !refuses(period(), T); }
 
-// A sea (or swell) steeper than a seventh of the wave length of its peak period breaks.
-constexpr float kBreakingSteepness = 1.0f / 7.0f;
 // A wave higher than the water is deep has broken long before; one of significant height H and
-// peak period T, steeper than a seventh of the wave length of T in the water depth, breaks.
+// peak period T, steeper than a seventh of the wave length of T in the water depth, breaks: the two
+// bounds of dataset/sea_steepness (higherThanWater, steeperThanBreaking) as a range.
 Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   const Range deep = atMost(depth(), kDepth);
   // A peak period outside the periods of waves has its own finding.
   const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
   if (!(L > 0.0f)) return deep;
-  Range breaking{{},
-                 rounded(kBreakingSteepness * L,
-                         "a seventh of the wave length " + messageValue(L) + " of the peak period " + messageValue(T) +
-                             " s (" + std::string(periodAt) + ") in the water depth: a steeper sea breaks")};
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L, T, at = std::string(periodAt)] {
+                   return "a seventh of the wave length " + messageValue(L) + " of the peak period " + messageValue(T) +
+                          " s (" + at + ") in the water depth: a steeper sea breaks";
+                 })};
   breaking.noun = "a height";
   return together(deep, breaking);
 }
@@ -515,19 +219,15 @@ Range secondSwellHeight(int) { return seaHeight(TPCM.SWELPD2, true, "page 16, it
 // wave (height a seventh of its length, about 25.7 degrees) breaks.
 constexpr float kDepthBreakingRatio = 0.78f;
 // The longest period of the regular-wave grid and its wave length; a length of 0 where a period of
-// the grid has none.
+// the grid has none. The wave length grows with the period: only the longest one's is needed.
 std::pair<float, float> longestWave() {
-  float longest = 0.0f, longestLength = 0.0f;
+  float longest = 0.0f;
   for (int i = 1; i <= periods(); ++i) {
     const float T = TPCM.T(i);
-    const float L = waveLength(T);
-    if (!(L > 0.0f)) return {0.0f, 0.0f};
-    if (T > longest) {
-      longest = T;
-      longestLength = L;
-    }
+    if (!sound(T)) return {0.0f, 0.0f};
+    longest = std::max(longest, T);
   }
-  return {longest, longestLength};
+  return {longest, waveLength(longest)};
 }
 Range heightOrSlope(int) {
   const Tpcm& t = TPCM;
@@ -538,15 +238,72 @@ Range heightOrSlope(int) {
   if (!sound(depth())) return deep;
   const auto [longest, L] = longestWave();
   if (!(L > 0.0f)) return deep;
-  Range breaking{{}, rounded(kBreakingSteepness * L, "a seventh of the wave length " + messageValue(L) +
-                                                          " of the longest period " + messageValue(longest) +
-                                                          " s, page 14, item 2: a higher wave breaks at every "
-                                                          "period of the grid")};
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L, longest] {
+                   return "a seventh of the wave length " + messageValue(L) + " of the longest period " +
+                          messageValue(longest) + " s, page 14, item 2: a higher wave breaks at every period of the grid";
+                 })};
   breaking.noun = "a height";
   return together(deep, breaking);
 }
-// The column cannot be pulled further aside than the water is deep: no offset step beyond it.
-Range offsetStep(int) { return atMost(depth(), kDepth); }
+// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
+// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
+// need not compose the range it would name.
+bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
+
+// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
+// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
+// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
+// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone. A buoyant riser's table the
+// checks find before any stage (riserTableRange), and its range holds that room: the least step it
+// shows, and 0 where the step 0 stands for fits. Another column's range only the statics find: its
+// range says so in words, naming no low end, since none is known to fit.
+std::string lengthUnit() { return metric() ? " meters" : " feet"; }
+Range offsetStepRoom(float span) {
+  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
+  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
+  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
+  Range r;
+  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
+                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
+                               messageValue(span) + lengthUnit());
+  r.hole.shown = amountText(*shown);
+  r.zero = offsetStatesHeld(span, kOffsetIncrementForNone, kMaxTablePoints);
+  r.zeroOf = "which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit();
+  r.noun = "an increment";
+  return r;
+}
+Range offsetStep(int) {
+  const Range deep = atMost(depth(), kDepth);
+  const Tpcm& t = TPCM;
+  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
+  const float x = t.OFFINC;
+  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
+  // The statics add the auxiliary table's offsets to a riser's, which no check finds before them.
+  const std::optional<HeldRiser> riser = t.AUXTBL == 0 ? heldRiser() : std::nullopt;
+  if (riser && sound(t.TLOAD)) {
+    const float used = offsetIncrementUsed(x);
+    // A step that shows the widest range the table could span passes without the table's own.
+    const double widest = heldTableRangeAtMost(riser->column, riser->height);
+    if (passes && std::isfinite(widest) &&
+        offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), used, kMaxTablePoints))
+      return deep;
+    const auto span = static_cast<float>(riserTableRange(riser->column, riser->height, RiserTable{}, t.TLOAD));
+    if (std::isfinite(span)) {
+      if (passes && offsetStatesHeld(span, used, kMaxTablePoints)) return deep;
+      return together(deep, offsetStepRoom(span));
+    }
+  }
+  if (passes) return deep;
+  Range words{exactly(0.0f), deep.high};
+  words.text = [most = deep.high] {
+    return "an increment of at most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
+           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
+           " offset states over the load-offset table's offset range, which only the statics find, and names "
+           "the least increment that it shows; 0 stands for " +
+           messageValue(kOffsetIncrementForNone) + lengthUnit() + ")";
+  };
+  return words;
+}
 
 // The column's elements.
 float elementLength(int k) { return TPCM.SLEN(k); }
@@ -565,6 +322,19 @@ Range columnElement(int k) {
     return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
   return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
 }
+// A system under water for the statics keeps its buoy's top, standing upright, under the water
+// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
+// it above the buoy's other elements.
+Range submergedElement(int k) {
+  const std::optional<float> longest = longestSubmergedElement(k);
+  if (!longest) return {};
+  return {{},
+          exactly(*longest, TPCM.FRESLM != 0
+                                ? "the column's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1"
+                                : "the buoy's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1")};
+}
 // The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
 // loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
 // in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
@@ -577,20 +347,26 @@ constexpr double kLargestPrintedLoad = 99990.0;
 // of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
 // the statics form it (the volume times the density over 1000, in 4 bytes) is at most
 // kLargestPrintedWeight.
-Range elementVolume(int k) {
+Range elementVolumeBounds(int k) {
   const float d = depth();
   const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
                                 "a cylinder of the element's length and the water depth's diameter");
   if (!sound(TPCM.DWATR)) return cylinder;
   const float perVolume = TPCM.DWATR / 1000.0f;
-  const std::optional<double> largest = advisedMost(
-      kLargestPrintedWeight / perVolume,
-      [perVolume](double shown) {
-        return typedValue(shown, AmountForm::kFixed) * perVolume <= static_cast<float>(kLargestPrintedWeight);
-      },
-      AmountForm::kFixed);
-  if (!largest) return cylinder;
-  return together(cylinder, {{}, printedAt(*largest, "a buoyancy that the statics report prints")});
+  const double near = kLargestPrintedWeight / perVolume;
+  Range printed;
+  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
+                           [perVolume, near] {
+                             const std::optional<double> largest = advisedMost(
+                                 near,
+                                 [perVolume](double shown) {
+                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
+                                          static_cast<float>(kLargestPrintedWeight);
+                                 },
+                                 AmountForm::kFixed);
+                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
+                           });
+  return together(cylinder, printed);
 }
 // Measured from the element's lower end, a centre lies within the element.
 Range withinElement(int k) {
@@ -610,14 +386,65 @@ Range waterplaneArea(int) {
   const float d = depth();
   return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
 }
-Range elementWeight(int) { return betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints"); }
+// The statics report prints the joint loads of each row of its table in fields of two decimals, the
+// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
+// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
+// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
+// that row prints, the other values as they are; the rows under load follow from it with the loads
+// of the table, and the statics end a riser's table where its last row's loads no longer print
+// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
+Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
+  if (!attachedRiser()) return {};
+  const float x = word;
+  const auto prints = [&word](float value) {
+    const float kept = word;
+    word = value;
+    const std::optional<HeldRiser> riser = heldRiser();
+    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
+    word = kept;
+    return shown;
+  };
+  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
+  const float last = lastAdmitted(others);
+  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
+  // The last float from 0 that prints, bisected in the order of the positive floats' bits.
+  std::uint32_t inside = 0, beyond = 0;
+  std::memcpy(&beyond, &last, 4);
+  while (beyond - inside > 1) {
+    const std::uint32_t middle = inside + (beyond - inside) / 2;
+    float value = 0.0f;
+    std::memcpy(&value, &middle, 4);
+    (prints(value) ? inside : beyond) = middle;
+  }
+  float most = 0.0f;
+  std::memcpy(&most, &inside, 4);
+  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
+  const std::optional<double> shown = advisedMost(most, {}, form);
+  if (shown) r.high.shown = amountText(*shown, form);
+  return r;
+}
+Range elementWeight(int k) {
+  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
+  if (!attachedRiser()) return field;
+  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
+  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
+}
+Range elementVolume(int k) {
+  const Range bounds = elementVolumeBounds(k);
+  if (!attachedRiser()) return bounds;
+  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
+  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
+}
 Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
 // The auxiliary offset table is interpolated in its loads: they rise from point to point.
 Range auxiliaryLoad(int k) {
   const Range printed = horizontalLoad(k);
   if (k < 2 || !std::isfinite(TPCM.AUXFOR(k - 1))) return printed;
-  return together(printed, {openAt(TPCM.AUXFOR(k - 1), "the load of point " + std::to_string(k - 1) +
-                                                           ": the loads rise from point to point"),
+  return together(printed, {openAt(TPCM.AUXFOR(k - 1),
+                                   [k] {
+                                     return "the load of point " + std::to_string(k - 1) +
+                                            ": the loads rise from point to point";
+                                   }),
                             {}});
 }
 // Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
@@ -640,12 +467,35 @@ Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength)
 // spar's gyradii and centre of gravity can lie much farther from the keel than the waterline is long.
 float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
-// A hull's displaced volume fits in the box of its waterline length, beam and draft.
+// A metacentre lies above the centre of buoyancy (BM = I / V > 0).
+bool buoyancyCentreSound() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
+bool belowBuoyancyCentre(float metacentre) {
+  return buoyancyCentreSound() && belowBound(metacentre, TPCM.TVKB);
+}
+Range aboveBuoyancyCentre() {
+  Range r;
+  if (buoyancyCentreSound()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
+  return r;
+}
+// A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
+// model takes the hull as the box of its displaced volume with its two metacentres, which holds no
+// more than the box of the largest volume with them (dataset/equivalent_box); that bound is judged
+// once the metacentres stand above the centre of buoyancy, as their own checks ask whatever the
+// displacement.
 Range displacement(int) {
   const Tpcm& t = TPCM;
-  if (!sound(t.DWATR) || !sound(t.BWL) || !sound(t.DRAFT)) return {};
-  return atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
-                "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  const bool boxed = sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT);
+  const float box = boxed ? t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f : 0.0f;
+  const bool modelled = t.VESTYP == kShipVessel && sound(t.DWATR) && sound(t.TVKMT) && sound(t.TVKML) &&
+                        !belowBuoyancyCentre(t.TVKMT) && !belowBuoyancyCentre(t.TVKML);
+  const float largest = modelled ? largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR) : 0.0f;
+  // The nearer of the two, as `together` takes it: both are bounds of what the value is.
+  if (sound(largest) && (!sound(box) || largest < box)) {
+    return atMost(largest, "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
+                           "and 3, which the ship's hull model takes the hull for");
+  }
+  if (!boxed) return {};
+  return atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
 }
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
@@ -663,24 +513,26 @@ Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
   if (!unitsKnown() || !sound(t.DISPL) || !sound(t.DWATR)) return wider;
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestHeavePeriod;
   // Up to the figure the message shows: the waterplane of a heave period of 999.99 s is the least,
   // not one a float's rounding below it.
-  const std::optional<double> named = advisedLeast(t.DISPL * 1000.0f / t.DWATR * omega * omega / g);
-  if (!named) return wider;
+  const double least = t.DISPL * 1000.0f / t.DWATR * omega * omega / g;
   Range floats;
-  floats.hole = rounded(typedValue(*named),
-                        "the waterplane that floats the displacement, page 5, item 1, with a heave period of 999.99 s");
+  floats.hole = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
+    const std::optional<double> named = advisedLeast(least);
+    return named ? rounded(typedValue(*named), "the waterplane that floats the displacement, page 5, item 1, with a "
+                                                 "heave period of 999.99 s")
+                 : End{};
+  });
   floats.zeroOf = "the hull model's own";
   return together(wider, floats);
 }
-// The metacentre lies above the centre of buoyancy (BM = I / V > 0), and above the draft by at most
-// the inertia of the waterplane's bounding rectangle over the displaced volume.
+// The metacentre lies above the centre of buoyancy, and above the draft by at most the inertia of
+// the waterplane's bounding rectangle over the displaced volume.
 Range metacentre(float span, float across) {
   const Tpcm& t = TPCM;
-  Range r;
-  if (std::isfinite(t.TVKB) && t.TVKB > 0.0f) r.low = rounded(t.TVKB, "the center of buoyancy, page 5, item 4");
+  Range r = aboveBuoyancyCentre();
   if (!sound(t.DWATR) || !sound(t.DISPL) || !sound(t.DRAFT) || !sound(span) || !sound(across)) return r;
   const float volume = t.DISPL * 1000.0f / t.DWATR;
   return together(r, atMost(t.DRAFT + span * across * across * across / (12.0f * volume),
@@ -746,10 +598,11 @@ Range hullAngle(int) { return between(-45.0f, 45.0f, "degrees"); }
 float speedPerKnot() { return metric() ? kMetresPerSecondPerKnot : kFeetPerSecondPerKnot; }
 Range vesselSpeed(int) {
   if (!unitsKnown() || !sound(waterlineLength())) return {};
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   const float limit = 0.5f * std::sqrt(g * waterlineLength());
-  Range r = sizeAtMost(limit / speedPerKnot(), "a Froude number of 0.5 on the waterline length " +
-                                                   messageValue(waterlineLength()) + ", page 5, item 8");
+  Range r = sizeAtMost(limit / speedPerKnot(), [lwl = waterlineLength()] {
+    return "a Froude number of 0.5 on the waterline length " + messageValue(lwl) + ", page 5, item 8";
+  });
   r.noun = "a speed";
   r.unit = " knots";
   return r;
@@ -805,9 +658,10 @@ Range attachmentSeparation(int k) {
   sizes.noun = "a separation";
   sizes.zero = !yokeDynamics;
   if (memberSound) {
-    sizes.hole = rounded(kSmallestSeparationPerLength * member,
-                         "a hundredth of the length of the attachment's member, " + messageValue(member) +
-                             " (page 3, item 2): the side loads are its loads times its length over the separation");
+    sizes.hole = rounded(kSmallestSeparationPerLength * member, [member] {
+      return "a hundredth of the length of the attachment's member, " + messageValue(member) +
+             " (page 3, item 2): the side loads are its loads times its length over the separation";
+    });
   } else if (yokeDynamics) {
     sizes.hole = exactly(0.0f, "the yoke's side loads are its loads over it");
   }
@@ -839,15 +693,19 @@ Range onPeriodGrid(std::int32_t type) {
     return position >= 1.0f && position < static_cast<float>(n + 1);
   };
   const float step = TPCM.T(2) - TPCM.T(1);
-  // The first figure that the test takes as typed, and the first one above it that it refuses.
-  const std::optional<double> first =
-      advisedLeast(TPCM.T(1) - 0.5f * step, [&](double shown) { return onGrid(typedValue(shown)); });
-  const std::optional<double> last =
-      advisedLeast(TPCM.T(n) + 0.5f * step, [&](double shown) { return !onGrid(typedValue(shown)); });
-  if (!first || !last) return {};
-  Range r{exactly(typedValue(*first), "page 14, item 2"), openAt(typedValue(*last), "page 14, item 2")};
-  r.low.shown = amountText(*first);
-  r.high.shown = amountText(*last);
+  // The first figure that the test takes as typed, and the first one above it that it refuses:
+  // searched for a refusal's words only, the test deciding by itself.
+  const auto figure = [onGrid](float near, bool inside, bool low) {
+    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
+      const std::optional<double> at =
+          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
+      if (!at) return End{};
+      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
+      e.shown = amountText(*at);
+      return e;
+    });
+  };
+  Range r{figure(TPCM.T(1) - 0.5f * step, true, true), figure(TPCM.T(n) + 0.5f * step, false, false)};
   r.noun = "a period on the regular wave periods,";
   r.refuses = [onGrid](float x) { return !onGrid(x); };
   return r;
@@ -908,19 +766,21 @@ Range npdHeight(int) {
   const double lowest = 1.01 * std::exp(-1.0 / c);  // of z / 10 m
   const bool inMetres = metric();
   const auto high = [inMetres, lowest](float z) { return (inMetres ? 0.1 * z : z / 32.81) > lowest; };
-  // The last figure that the spectrum's test refuses as typed: every figure above it passes.
-  const std::optional<double> last =
-      advisedMost(lowest * reference, [&](double shown) { return !high(typedValue(shown)); });
   // The first height the test takes, for the ranges of other checks.
   float first = static_cast<float>(lowest * reference);
   while (!high(first)) first = std::nextafter(first, std::numeric_limits<float>::infinity());
   while (high(std::nextafter(first, 0.0f))) first = std::nextafter(first, 0.0f);
   Range r{exactly(first), {}};
   r.refuses = [high](float z) { return !high(z); };
-  r.text = "a height above " + (last ? amountText(*last) : messageValue(lowest * reference)) +
-           (metric() ? " meters" : " feet") +
+  r.text = [high, lowest, reference, c] {
+    // The last figure that the spectrum's test refuses as typed: every figure above it passes.
+    const std::optional<double> last =
+        advisedMost(lowest * reference, [&](double shown) { return !high(typedValue(shown)); });
+    return "a height above " + (last ? amountText(*last) : messageValue(lowest * reference)) +
+           (reference == 10.0 ? " meters" : " feet") +
            ": at and below it the N.P.D. wind profile, the wind at 10 m times 1+C*ln(z/10m) with C = " +
            messageValue(c) + " at the wind speed of item 1, holds almost no wind and the spectrum no gusts";
+  };
   return r;
 }
 // The strongest tidal streams run below 25 knots.
@@ -1014,7 +874,10 @@ struct FloatValue {
   AmountForm shownAs = AmountForm::kMessage;  // how a finding shows it: kFixed where its page does
   Bound others = nullptr;      // what the findings of other checks of it admit (they refuse it themselves)
   const ShownUnit* unit = nullptr;  // its page's unit, where it is not the stored one; the bound judges it in that
+  Need (*needOf)() = nullptr;  // its need where the data set decides it, in place of `need`
 };
+
+Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
 
 constexpr FloatValue kFloatValues[] = {
     // Page 1, site.
@@ -1039,7 +902,7 @@ constexpr FloatValue kFloatValues[] = {
      [](int) -> float& { return TPCM.COFDMP; }, one, false, memberCoefficient},
     // Page 3, SALM elements.
     {"Element length", {3, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.SLEN(k); },
-     elements, true, columnElement},
+     elements, true, columnElement, AmountForm::kMessage, submergedElement},
     {"Total volume", {3, 3}, Need::kNotNegative, {{kEveryStage}}, [](int k) -> float& { return TPCM.BUOY(k); },
      elements, true, elementVolume, AmountForm::kFixed},
     {"Centroid of volume", {3, 4}, Need::kNumber, {{kEveryStage}}, [](int k) -> float& { return TPCM.CBUOY(k); },
@@ -1267,11 +1130,12 @@ constexpr FloatValue kFloatValues[] = {
     // the free column's dynamics tell a spread sea by the index.
     {"Wave spreading index", {15, 21}, Need::kNotNegative, {{kVesselPasses | kFreeDynamics}, {kWaves, spreadSeaOn}},
      [](int) -> float& { return TPCM.COSEXP; }, one, false, spreadingIndex},
-    {"Sector size containing wave energy", {15, 22}, Need::kPositive, {{kVessel | kAttachedDynamics, spreadSeaOn}},
-     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector},
-    // Its sector too: any number will do while the sea is not spread, but one it can compute with.
-    {"Sector size containing wave energy", {15, 22}, Need::kNumber, {{kVesselPasses, unspreadSea}},
-     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector},
+    // The vessel passes read the sector whether or not the sea is spread: any number will do while it
+    // is not, but one they can compute with; a spread sea's energy needs a sector.
+    {"Sector size containing wave energy", {15, 22}, Need::kNumber,
+     {{kVessel | kAttachedDynamics, spreadSeaOn}, {kVesselPasses, unspreadSea}},
+     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector, AmountForm::kMessage, nullptr, nullptr,
+     [] { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }},
     // Page 16, swell.
     {"Swell heading", {16, 4}, Need::kNumber, {{kWaves, swellOn}}, [](int) -> float& { return TPCM.SWLHDG; }, one,
      false, heading},
@@ -1470,10 +1334,26 @@ std::string swellTypeChoices() {
   return text;
 }
 
+// Page 8's force models: a model of the load's list in each direction. The low-frequency report names
+// the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
+// the wave drift's (the tanker and semi models shape the hull's drift terms).
+bool windModels(std::int32_t word) { return modelsInTable(ForceLoad::kWind, word, TPCM.EDUNIT); }
+bool currentModels(std::int32_t word) { return modelsInTable(ForceLoad::kCurrent, word, TPCM.EDUNIT); }
+bool driftModels(std::int32_t word) { return modelsInTable(ForceLoad::kDrift, word, TPCM.EDUNIT); }
+std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBARG, TPCM.EDUNIT); }
+std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
+std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
+
 constexpr CodeValue kCodeValues[] = {
     // The jack-up's hull model is inoperative; any other type selects no hull model at all.
     {"Vessel type for simulation", {5, 11}, {{kVessel}}, []() -> std::int32_t& { return TPCM.VESTYP; },
      workingHullModel, vesselTypeChoices},
+    {"Wind force model", {8, kWindModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWBARG; }, windModels, windModelChoices},
+    {"Current force model", {8, kCurrentModelItem}, {{kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
+    {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
+     []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
     {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
      []() -> std::int32_t& { return TPCM.SWLTYP; },
@@ -1537,7 +1417,7 @@ float leastNormalShown(float perShown) {
 
 // What the checks of element k of `v` admit together, for the value `x` it holds.
 Range admitted(const FloatValue& v, int k, float x) {
-  Range r = needRange(v.need);
+  Range r = needRange(needOf(v));
   if (v.bound != nullptr) r = together(r, v.bound(k));
   if (v.others != nullptr) r = together(r, v.others(k));
   if (std::fpclassify(x) == FP_SUBNORMAL) {
@@ -1552,7 +1432,7 @@ Range admitted(const FloatValue& v, int k, float x) {
 // none does.
 std::string floatNeed(const FloatValue& v, int k) {
   const float x = v.value(k);
-  const bool refused = !meets(x, v.need) || std::fpclassify(x) == FP_SUBNORMAL ||
+  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL ||
                        (v.bound != nullptr && refuses(v.bound(k), x / storedPerShown(v)));
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
@@ -1636,29 +1516,16 @@ void columnFindings(std::vector<RunFinding>& findings) {
 // ---- Warnings of values against others: steep seas, waves breaking at part of the grid, the
 // offset step ----
 
-// A sea (or swell) of significant height H and peak period T that its checks take (seaHeight):
-// steeper than a fifteenth of the wave length of its peak period it is rare; higher than 0.6 of the
-// water depth it breaks on the shallow water.
-constexpr float kSteepSea = 1.0f / 15.0f;
-constexpr float kShallowSeaRatio = 0.6f;
+// A sea (or swell) of significant height H and peak period T that its checks take (seaHeight), with
+// the warnings of dataset/sea_steepness: steeper than a fifteenth of the wave length of its peak
+// period, higher than 0.6 of the water depth.
 void seaSteepness(std::vector<RunFinding>& findings, const std::string& label, const Where& height,
                   const Where& periodAt, float H, float T, bool hasPeriod) {
   // A height that is no positive number, or that its bound refuses, has its finding already.
-  if (!sound(H) || !sound(depth()) ||
-      refuses(seaHeight(T, hasPeriod, whereText(periodAt, 0)), H))
-    return;
   const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
-  const std::string periodText = messageValue(T) + " s (" + whereText(periodAt, 0) + ")";
-  if (L > 0.0f && H > kSteepSea * L) {
-    addValueWarning(findings, label, height, messageValue(H),
-                    "steeper than a fifteenth of the wave length " + messageValue(L) + " of the peak period " +
-                        periodText + ": seas this steep are rare (they break at a seventh)");
-  }
-  if (H > kShallowSeaRatio * depth()) {
-    addValueWarning(findings, label, height, messageValue(H),
-                    "above 0.6 of the water depth " + messageValue(depth()) +
-                        " (page 1, item 4): a sea this high breaks on the shallow water");
-  }
+  if (!sound(H) || !sound(depth()) || higherThanWater(H) || steeperThanBreaking(H, L) || !seaWarned(H, L)) return;
+  for (const std::string& why : seaWarnings(H, L, messageValue(T) + " s (" + whereText(periodAt, 0) + ")"))
+    addValueWarning(findings, label, height, messageValue(H), why);
 }
 
 void seaStateFindings(std::vector<RunFinding>& findings) {
@@ -1684,6 +1551,12 @@ void regularWaveFindings(std::vector<RunFinding>& findings) {
   if (!waveStages() || t.LEXTND != 0 || t.LSLPHT != 0) return;
   const float H = t.SLPHT;
   if (!sound(H) || !sound(depth()) || refuses(heightOrSlope(0), H)) return;  // its bound's finding
+  // The wave length grows with the period: a wave that the shortest period's length holds breaks at
+  // no period of the grid.
+  float shortest = std::numeric_limits<float>::infinity();
+  for (int i = 1; i <= periods(); ++i) shortest = std::min(shortest, t.T(i));
+  const float shortestLength = waveLength(shortest);
+  if (shortestLength > 0.0f && !aboveBound(H, kBreakingSteepness * shortestLength)) return;
   float breaksUpTo = 0.0f;
   for (int i = 1; i <= periods(); ++i) {
     const float T = t.T(i);
@@ -1766,85 +1639,7 @@ void lowdatFindings(std::vector<RunFinding>& findings) {
                       c.UCRANG, c.UCRCFS);
 }
 
-// Whether `x` lies within kBoundUlps units in the last place of `bound` (of its size); a bound of 0
-// is exact.
-bool roundedBound(float x, float bound) {
-  const float size = std::fabs(bound);
-  if (size == 0.0f) return x == 0.0f;
-  const double ulp = static_cast<double>(std::nextafter(size, std::numeric_limits<float>::infinity())) - size;
-  return std::fabs(static_cast<double>(x) - static_cast<double>(bound)) <= kBoundUlps * ulp;
-}
-
-// A value as a message shows it, read back.
-double shown(float x) { return std::strtod(messageValue(x).c_str(), nullptr); }
-
-// Whether `a` reads above `b` as a message shows them: "-0.00" reads below "0.00".
-bool readsAbove(float a, float b) {
-  const double sa = shown(a);
-  const double sb = shown(b);
-  return sa > sb || (sa == sb && !std::signbit(sa) && std::signbit(sb));
-}
-
-// The float `n` units in the last place above `x` (below for a negative `n`), stepping across 0.
-float ulpsAbove(float x, std::int64_t n) {
-  std::int32_t bits = 0;
-  std::memcpy(&bits, &x, 4);
-  // Floats in the order of integers: the negative ones mirrored below 0.
-  const std::int64_t ordered = bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
-  const std::int64_t moved = ordered + n;
-  const auto back = static_cast<std::int32_t>(moved < 0 ? std::int64_t{INT32_MIN} - moved : moved);
-  float y = 0.0f;
-  std::memcpy(&y, &back, 4);
-  return y;
-}
-
-float largestTaken(float high) {
-  if (!std::isfinite(high)) return high;
-  // Taken at `inside` units above, beyond at `beyond`: doubled until beyond, then halved between.
-  std::int64_t inside = 0;
-  std::int64_t beyond = 1;
-  while (!aboveBound(ulpsAbove(high, beyond), high)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (aboveBound(ulpsAbove(high, middle), high) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(high, inside);
-}
-
-float smallestTaken(float low) { return -largestTaken(-low); }
-
-// A value's two decimals in a fixed field, read back.
-double shownFixed(float x) { return std::strtod(fmtF(x, 0, 2).c_str(), nullptr); }
-
 }  // namespace
-
-bool aboveBound(float x, float high) {
-  if (x <= high) return false;
-  if (!std::isfinite(x) || !std::isfinite(high)) return true;
-  return !roundedBound(x, high) && readsAbove(x, high);
-}
-
-bool belowBound(float x, float low) {
-  if (x >= low) return false;
-  if (!std::isfinite(x) || !std::isfinite(low)) return true;
-  return !roundedBound(x, low) && readsAbove(low, x);
-}
-
-bool withinBounds(float x, float low, float high) { return !belowBound(x, low) && !aboveBound(x, high); }
-
-float takenAsBound(float x, float low, float high) {
-  if (x > high && !aboveBound(x, high)) return high;
-  if (x < low && !belowBound(x, low)) return low;
-  return x;
-}
-
-bool abovePrintedBound(float x, double printed) {
-  if (std::isnan(x)) return true;
-  return static_cast<double>(x) > printed && (!std::isfinite(x) || shownFixed(x) > printed);
-}
 
 float runSpreadingIndex() { return takenAsBound(TPCM.COSEXP, 0.0f, kLargestSpreadingIndex); }
 
@@ -1892,17 +1687,19 @@ std::vector<RegisteredValue> registeredValues() {
     const int n = v.count();
     for (int k = 1; k <= n; ++k) {
       values.push_back({floatLabel(v, k, n), whereText(v.where, v.element ? k : 0), offsetOf(&v.value(k)), false,
-                        storedPerShown(v), readBy(v.readers), [&v, k] { return floatNeed(v, k); },
-                        [&v, k] { return rangeText(admitted(v, k, v.value(k))); }});
+                        storedPerShown(v), readBy(v.readers), readingStages(v.readers),
+                        [&v, k] { return floatNeed(v, k); }, [&v, k] { return rangeText(admitted(v, k, v.value(k))); }});
     }
   }
   for (const IntValue& v : kIntValues) {
     values.push_back({std::string(v.label), whereText(v.where, v.lastElement ? elements() : 0), offsetOf(&v.value()),
-                      true, 1.0f, readBy(v.readers), [&v] { return intNeed(v); }, [&v] { return intRangeText(v); }});
+                      true, 1.0f, readBy(v.readers), readingStages(v.readers), [&v] { return intNeed(v); },
+                      [&v] { return intRangeText(v); }});
   }
   for (const CodeValue& v : kCodeValues) {
     values.push_back({std::string(v.label), whereText(v.where, 0), offsetOf(&v.value()), true, 1.0f,
-                      readBy(v.readers), [&v] { return codeNeed(v); }, [&v] { return v.choices(); }});
+                      readBy(v.readers), readingStages(v.readers), [&v] { return codeNeed(v); },
+                      [&v] { return v.choices(); }});
   }
   return values;
 }

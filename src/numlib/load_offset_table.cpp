@@ -1,9 +1,12 @@
 #include "numlib/load_offset_table.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "numlib/interpolation.h"
+#include "util/advised_amount.h"
 #include "util/fortran_format.h"
 
 namespace qv {
@@ -86,6 +89,44 @@ std::int32_t offsetStates(float range, float increment) {
 
 bool offsetStatesHeld(float range, float increment, std::int32_t capacity) {
   return offsetStates(range, increment) <= capacity;
+}
+
+std::optional<float> leastHeldIncrement(float range, std::int32_t capacity) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (!std::isfinite(range) || capacity < 1) return std::nullopt;
+  if (offsetStatesHeld(range, std::numeric_limits<float>::denorm_min(), capacity)) {
+    return std::numeric_limits<float>::denorm_min();
+  }
+  // Held beyond range / capacity (the states are the whole steps and one); bisected on the floats
+  // between a float that is not held and one that is.
+  float outside = std::fabs(range) / static_cast<float>(capacity);
+  float held = outside;
+  while (!offsetStatesHeld(range, held, capacity)) {
+    outside = held;
+    held = std::nextafter(2.0f * held, kInf);
+    if (!std::isfinite(held)) return std::nullopt;
+  }
+  // Positive floats lie in the order of their bits.
+  std::uint32_t low = 0, high = 0;
+  std::memcpy(&low, &outside, 4);
+  std::memcpy(&high, &held, 4);
+  if (offsetStatesHeld(range, outside, capacity)) low = 0;
+  while (high - low > 1) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    float x = 0.0f;
+    std::memcpy(&x, &middle, 4);
+    (offsetStatesHeld(range, x, capacity) ? high : low) = middle;
+  }
+  std::memcpy(&held, &high, 4);
+  return held;
+}
+
+std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity) {
+  const std::optional<float> least = leastHeldIncrement(range, capacity);
+  if (!least) return std::nullopt;
+  return advisedLeast(*least, [range, capacity](double shown) {
+    return offsetStatesHeld(range, typedValue(shown), capacity);
+  });
 }
 
 float offsetIncrementUsed(float OFFINC) { return OFFINC == 0.0f ? kOffsetIncrementForNone : OFFINC; }

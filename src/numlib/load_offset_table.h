@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace qv {
@@ -78,6 +79,14 @@ std::int32_t offsetStates(float range, float increment);
 // Whether the pass over that range at that increment shows no more states than the report holds
 // (`capacity`, the table's points).
 bool offsetStatesHeld(float range, float increment, std::int32_t capacity);
+
+// The least increment whose pass over that range the report holds, as a float (the states fall as
+// the increment grows), and as a message names it: rounded up to the figure that, typed as printed,
+// is held (util/advised_amount). One home: the statics report's refusal (STPRT) and the range of the
+// increment that the data set's checks name (dataset/value_ranges). Nothing where no increment is
+// held or the range is no finite number.
+std::optional<float> leastHeldIncrement(float range, std::int32_t capacity);
+std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity);
 
 // Whether the statics report prints the joint loads of one row of the table under the horizontal load
 // H, as it writes them: at each joint J of a column of n members (angles[J-1] the angle of member J

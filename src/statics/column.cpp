@@ -218,8 +218,15 @@ ColumnMisfit columnMisfit(std::int32_t J) {
       s.CUMWT += s.WETWT(I);
       demanded = X + (s.CUMWT - s.WETARM(I) + s.WE1 - s.BD1) / load;
     }
-    // A misfit d in the cotangent leaves H L sin(phi) d of moment unbalanced.
-    const float moment = std::fabs(demanded - c) * SINPHI(c);
+    // A misfit d in the cotangent leaves H L sin(phi) d of moment unbalanced, judged against the
+    // moments that meet in the balance: the load's, H L, and the vertical loads', H L sin(phi) times
+    // member 1's cotangent (the pull it passes up) and what the net weights in between and the
+    // member's own moment term add, each before they cancel. Under a hair of load the vertical loads
+    // are those of no load, and their sum's rounding sets the cotangent's misfit, as large a part of
+    // them as under any other load.
+    const float sine = SINPHI(c);
+    const float moment =
+        std::fabs(demanded - c) * sine / (1.0f + sine * (std::fabs(X) + std::fabs(demanded - X)));
     if (!(moment <= misfit.moment)) {
       misfit.moment = moment;
       misfit.member = I;

@@ -55,9 +55,11 @@ float TOPHT(float X);
 float TOPLD(float F);
 // How far the shape COTANP(J, 1..NCON) of table point J is from an equilibrium under HLOAD(J), found
 // by placing the members again without any search: the top's height above YOKBOT, and the largest
-// misfit of a member's moment balance about its lower joint as a fraction of H L (member 1's
-// balance sets the pull that the column passes up, so the misfits are those of the members above
-// it). Sets ITABLE = J and leaves the chamber outputs of the piercing member at its attitude there.
+// misfit of a member's moment balance about its lower joint as a fraction of the moments that meet
+// in it: H L, and the moments of the vertical loads on it before they cancel (member 1's balance
+// sets the pull that the column passes up, so the misfits are those of the members above it; under
+// a hair of load the fraction is the one under no load, not one of the hair's H L). Sets ITABLE = J
+// and leaves the chamber outputs of the piercing member at its attitude there.
 // Not for a floating riser, whose top has no height to reach: its misfits are not numbers.
 struct ColumnMisfit {
   float height = 0.0f;

@@ -150,10 +150,7 @@ void requireOffsetStep() {
                       " offset states over the table's " + messageValue(range) + unit + "; at most " +
                       std::to_string(kMaxTablePoints) + " are reported.");
   // The least increment that gives no more states, typed as the message prints it.
-  const std::optional<double> least =
-      advisedLeast(range / static_cast<float>(kMaxTablePoints - 1), [range](double shown) {
-        return offsetStatesHeld(range, typedValue(shown), kMaxTablePoints);
-      });
+  const std::optional<double> least = advisedHeldIncrement(range, kMaxTablePoints);
   if (least) lines.push_back("     Use an increment of at least " + amountText(*least) + unit + ".");
   fatalStop("STPRT", t.EDUNIT, lines, FatalWait::kPressReturn, kKeyboardUnit);
 }

@@ -458,8 +458,9 @@ void zeroLoadConfiguration(const Pattern& kept) {
 
 // A root of TOPHT is accepted as the column's shape only when the shape is an equilibrium: the top
 // within a thousandth of the column's length (at least 0.01) of the height it must reach, and every
-// member's moment balance within a thousandth of H L (the root finder stops on a narrow bracket as
-// well as on a small residual, and a bracket around a jump of the residual is narrow too).
+// member's moment balance within a thousandth of the moments that meet in it (the load's H L and the
+// vertical loads', columnMisfit; the root finder stops on a narrow bracket as well as on a small
+// residual, and a bracket around a jump of the residual is narrow too).
 // Otherwise no shape under this load is known, and the table is not written.
 constexpr float kArgumentTolerance = 5.0E-5f;  // of member 1's cotangent
 constexpr float kSearchResidual = 0.005f;     // the top's height misfit at which the search stops
@@ -494,7 +495,7 @@ void checkTablePoint(std::int32_t J) {
     miss = "the column's top misses its height by " + length(p.misfit.height);
   } else {
     miss = "member " + fmtI(p.misfit.member, 0) + " misses its moment balance by " +
-           messageValue(100.0 * p.misfit.moment) + " % of H L";
+           messageValue(100.0 * p.misfit.moment) + " % of the moments that meet in it";
   }
   std::vector<std::string> lines{""};
   addFlowingLines(lines, " ++> ",
@@ -707,7 +708,7 @@ void STSALM() {
   writeProgressLine(" >>> Computing Salm mass properties...");
 
   if (t.IARCO == kBuoyantRiser) t.YOKEHT = -t.DRAFT;  // the riser's top is held at the vessel's keel
-  const float G = t.NUNTS == kEnglishUnits ? 32.152f : 9.8f;
+  const float G = gravityOf(t.NUNTS);
   WAVCOM.G = G;  // the slow drift and the low-frequency report read both
   WAVCOM.RHOAIR = t.NUNTS == kEnglishUnits ? 0.0024356f : 0.128f;
   t.OFFINC = offsetIncrementUsed(t.OFFINC);

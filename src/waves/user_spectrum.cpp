@@ -8,6 +8,7 @@
 #include <span>
 
 #include "dataset/run_checks.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/circle_constants.h"
@@ -44,9 +45,6 @@ constexpr float kHighestSeaMetres = 30.0f;
 constexpr double kNarrowestBand = 0.0005;  // [rad/s]
 constexpr float kFeetPerMetre = 3.2808399f;
 
-// A sea steeper than a seventh of the wave length of its peak period breaks.
-constexpr double kBreakingSteepness = 1.0 / 7.0;
-
 bool metric() { return TPCM.NUNTS == kMetricUnits; }
 std::string lengthUnit() { return metric() ? " m" : " ft"; }
 float largestDensity() {
@@ -64,39 +62,28 @@ std::string densityUnit() { return metric() ? "m^2 per rad/s" : "ft^2 per rad/s"
             FatalWait::kPressReturn, IIN);
 }
 
-// The significant height of the table, 4 times the root of the area under its densities (linear
-// between the points), against the sea the site can hold: no higher than the water is deep, no
-// steeper than breaking at the frequency of its largest density. A spectrum beyond either is no sea
+// The sea of the table (spectrumSea: 4 times the root of the area under its densities, its peak at
+// the largest density) against the sea the site can hold (dataset/sea_steepness): no higher than the
+// water is deep, no steeper than breaking at its peak period. A spectrum beyond either is no sea
 // (densities in the wrong unit, say) and is refused naming the height it gives.
 void requireSea(const UwvspcState& s, int count, std::string_view name, std::int32_t IUNIT, std::int32_t IIN) {
-  double m0 = 0.0;
-  int peak = 1;
-  for (int i = 1; i < count; ++i) {
-    m0 += 0.5 * (static_cast<double>(s.WSPEC(i)) + s.WSPEC(i + 1)) * std::fabs(s.WARRAY(i + 1) - s.WARRAY(i));
-    if (s.WSPEC(i + 1) > s.WSPEC(peak)) peak = i + 1;
-  }
-  const double height = 4.0 * std::sqrt(m0);
-  const double depth = TPCM.DEPTH;
-  if (!(depth > 0.0) || !std::isfinite(depth)) return;  // the depth's own finding
+  const SpectrumSea sea = spectrumSea(std::span<const float>(s.WARRAY.data(), static_cast<std::size_t>(count)),
+                                      std::span<const float>(s.WSPEC.data(), static_cast<std::size_t>(count)));
+  const double height = sea.height;
+  const float w = sea.peakFrequency;
   // The greatest height the site holds and what sets it, or none.
   double most = 0.0;
   std::string of, because;
-  if (height > depth) {
-    most = depth;
+  if (higherThanWater(static_cast<float>(height))) {
+    most = TPCM.DEPTH;
     of = ", the water depth (page 1, item 4):";
     because = "a sea higher than the water is deep has broken.";
-  } else if (const double w = s.WARRAY(peak); w > 0.0) {
-    const double g = metric() ? 9.8 : 32.152;
-    float Y = 0.0f;
-    int IER = kRootFound;
-    WAVVEC(static_cast<float>(w * std::sqrt(depth / g)), Y, IER);
-    const double length = IER == kRootFound && Y > 0.0f ? kTwoPi * depth / Y : 0.0;
-    if (length > 0.0 && height > kBreakingSteepness * length) {
-      most = kBreakingSteepness * length;
-      of = ", a seventh of the wave length " + messageValue(length) + lengthUnit();
-      because = "of its peak period " + messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) +
-                " rad/s): a steeper sea breaks.";
-    }
+  } else if (const float length = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;
+             steeperThanBreaking(static_cast<float>(height), length)) {
+    most = kBreakingSteepness * length;
+    of = ", a seventh of the wave length " + messageValue(length) + lengthUnit();
+    because = "of its peak period " + messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) +
+              " rad/s): a steeper sea breaks.";
   }
   if (of.empty()) return;
   // The height named rounded down, and the sea's own shown with the decimals that tell it from that.

@@ -26,9 +26,11 @@
 #include "numlib/load_offset_table.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"
+#include "support/checks.h"
 #include "support/data_set_fixture.h"
 #include "support/fresh_run.h"
 #include "support/hull_members.h"
+#include "support/linear_waves.h"
 #include "support/run_findings.h"
 #include "support/riser_changes.h"
 #include "support/user_riser.h"
@@ -1485,6 +1487,110 @@ TEST_F(MissingEnvironmentFiles, AreAmongTheRunFindings) {
   ASSERT_NE(coefficients, std::string::npos) << text;
   ASSERT_NE(spectrum, std::string::npos) << text;
   EXPECT_LT(coefficients, spectrum);
+}
+
+// The sea of "WAVSPEC.txt" is warned of as the same sea typed on page 15 is, in 40 m of metric water:
+// steeper than a fifteenth of the wave length of its peak period, higher than 0.6 of the depth. The
+// files are triangles of density, whose area is the peak density times half their base (the
+// trapezoids between the points are exact on them), so a triangle over 0.5 rad/s peaking at S is a
+// sea of 4 sqrt(S / 4); its peak period is that of its corner. The wave lengths are those of the
+// dispersion relation omega^2 = g k tanh(k d), solved apart from the program's solver
+// (support/linear_waves.h; g 9.8 m/s^2, d 40 m).
+class FileSeaWarnings : public EmptyUserCoefficients {
+ protected:
+  void SetUp() override {
+    EmptyUserCoefficients::SetUp();
+    Tpcm& t = TPCM;
+    t.NUNTS = kMetricUnits;
+    t.DEPTH = 40.0f;
+    t.LWIND = 0;
+    t.LCURNT = 0;
+    t.LRANDM = 1;
+    t.WAVTYP = kSpectrumUserFile;
+  }
+};
+
+// The length of the wave of period T [s] in 40 m of water [m].
+double waveLengthIn40m(double T) { return testing_support::linearWaveLength(T, 40.0, 9.8); }
+using testing_support::twoDecimals;
+
+// A triangle of density over 0.5 rad/s with its corner at omega [rad/s] and a sea of height hs [m].
+std::string triangleFile(double omega, double hs) {
+  char text[160];
+  const double peak = hs * hs / 4.0;  // m0 = peak * 0.5 / 2 = (hs / 4)^2
+  std::snprintf(text, sizeof text, "3\n%.6f 0\n%.6f %.6f\n%.6f 0\n", omega - 0.25, omega, peak, omega + 0.25);
+  return text;
+}
+
+TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
+  const double eightSeconds = 2.0 * std::numbers::pi / 8.0, twentyFiveSeconds = 2.0 * std::numbers::pi / 25.0;
+  // The steep sea: 8 m at 8 s, where a fifteenth of the length is 6.57 m and a seventh 14.09 m.
+  const double L8 = waveLengthIn40m(8.0);
+  ASSERT_GT(8.0, L8 / 15.0);
+  ASSERT_LT(8.0, L8 / 7.0);
+  const std::string steep =
+      "[warning]\n"
+      " ++> Warning: Significant height of \"WAVSPEC.txt\", which the irregular sea's\n"
+      "     wave type (page 15, item 2) reads, is 8.00;\n"
+      "     steeper than a fifteenth of the wave length " + twoDecimals(L8) + " of the peak period 8.00 s\n"
+      "     (its largest density, at 0.79 rad/s): seas this steep are rare (they break\n"
+      "     at a seventh).\n";
+  // A long sea of 25 m at 25 s: above 0.6 of the 40 m (24 m), below a fifteenth of its length.
+  ASSERT_LT(25.0, waveLengthIn40m(25.0) / 15.0);
+  const std::string shallow =
+      "[warning]\n"
+      " ++> Warning: Significant height of \"WAVSPEC.txt\", which the irregular sea's\n"
+      "     wave type (page 15, item 2) reads, is 25.00;\n"
+      "     above 0.6 of the water depth 40.00 (page 1, item 4): a sea this high breaks\n"
+      "     on the shallow water.\n";
+  struct Case {
+    const char* what;
+    std::string file;  // "WAVSPEC.txt"; none where empty
+    std::function<void(Tpcm&)> edit;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a steep sea", triangleFile(eightSeconds, 8.0), [](Tpcm&) {}, steep},
+      {"a long sea higher than 0.6 of the depth", triangleFile(twentyFiveSeconds, 25.0), [](Tpcm&) {}, shallow},
+      {"a sea below a fifteenth", triangleFile(eightSeconds, 6.5), [](Tpcm&) {}, ""},
+      // Beyond a seventh (14.09 m) the sea breaks: the file's reader refuses it as the run reads it.
+      {"a sea that breaks", triangleFile(eightSeconds, 14.2), [](Tpcm&) {}, ""},
+      {"a file the run's reader stops on", "3\n0.5 0\n0.8 16\n", [](Tpcm&) {}, ""},
+      {"no file: its own finding", "", [](Tpcm&) {}, ""},
+      // The swell reads the same file: one sea, one warning naming both choices.
+      {"the sea's and the swell's file", triangleFile(eightSeconds, 8.0), [](Tpcm& t) {
+         t.LSWELL = 1;
+         t.SWLTYP = kSpectrumUserFile;
+       },
+       "[warning]\n"
+       " ++> Warning: Significant height of \"WAVSPEC.txt\", which the irregular sea's\n"
+       "     wave type (page 15, item 2) and the swell type (page 16, item 2) read,\n"
+       "     is 8.00;\n"
+       "     steeper than a fifteenth of the wave length " + twoDecimals(L8) + " of the peak period 8.00 s\n"
+       "     (its largest density, at 0.79 rad/s): seas this steep are rare (they break\n"
+       "     at a seventh).\n"},
+      // Where no stage reads the file, it is not read: another spectrum, or the statics alone.
+      {"a typed sea beside the file", triangleFile(eightSeconds, 8.0),
+       [](Tpcm& t) { t.WAVTYP = kSpectrumMeanJonswap; }, ""},
+      {"the statics alone", triangleFile(eightSeconds, 8.0), [](Tpcm& t) { t.LQUAS = 0; }, ""},
+  };
+  const Tpcm start = TPCM;
+  for (const Case& c : cases) {
+    TPCM = start;
+    c.edit(TPCM);
+    std::remove("WAVSPEC.txt");
+    if (!c.file.empty()) testing_support::writeFileText("WAVSPEC.txt", c.file);
+    std::vector<RunFinding> findings;
+    addFileSeaWarnings(findings);
+    EXPECT_EQ(findingsText(findings), c.expected) << c.what;
+  }
+}
+
+// The run and the end-of-session checks meet the warning among their findings.
+TEST_F(FileSeaWarnings, AreAmongTheRunFindings) {
+  testing_support::writeFileText("WAVSPEC.txt", triangleFile(2.0 * std::numbers::pi / 8.0, 8.0));
+  const std::string text = findingsText(runFindings());
+  EXPECT_NE(text.find("[warning]\n ++> Warning: Significant height of \"WAVSPEC.txt\""), std::string::npos) << text;
 }
 
 // The semi-submersible's hull model cuts its members at the draft (20 ft): without a member through

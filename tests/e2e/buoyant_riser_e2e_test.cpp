@@ -20,6 +20,7 @@
 #include <numbers>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1043,15 +1044,15 @@ TEST(BuoyantRiserE2e, AVolumesRaiseHasNoEndWhereTheRunHasNone) {
   }
 }
 
-// The offset range of a changed riser's load-offset table as the judge sees it, against the statics
-// report's own: each case run with an offset increment of a ten-thousandth, where the report stops
-// naming N offset states, a range from N - 1 to N ten-thousandths. riser-calm as it is and with its
-// keel lowered to either side of where its members fold in line at no load (element 2 hanging
+// The offset range of a changed riser's load-offset table as the judge sees it, against the statics'
+// own: each case run through the statics alone (the vessel's stages off), its table's offsets from
+// the first in the statics' plot table "STATPLT.plt" (two decimals). riser-calm as it is and with
+// its keel lowered to either side of where its members fold in line at no load (element 2 hanging
 // straight back down from element 1's top, or element 1 upright with element 2 leaning), element 1
 // of riser-disc lengthened to near its own fold, and riser-disc with element 2 at 30.3 ft and its
 // table to 99,990 kips, which the statics end at 63.15 kips where they could not print the upper
-// rows' loads: each within two ten-thousandths of a foot or metre, however near the fold.
-TEST(BuoyantRiserE2e, TheJudgeSpansAChangedTableAsTheStaticsReportDoes) {
+// rows' loads: each within the plot table's rounding, however near the fold.
+TEST(BuoyantRiserE2e, TheJudgeSpansAChangedTableAsTheStaticsDo) {
   const struct {
     const char* what;
     const char* name;
@@ -1067,12 +1068,14 @@ TEST(BuoyantRiserE2e, TheJudgeSpansAChangedTableAsTheStaticsReportDoes) {
          t.TLOAD = 99990.0f;
        }},
   };
-  constexpr float kIncrement = 1.0E-4f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string image = userCase(c.name, [&](Tpcm& t) {
       c.edit(t);
-      t.OFFINC = kIncrement;
+      t.OFFINC = 20.0f;  // a step every such table shows
+      t.IPLOTS = 1;
+      t.LQUAS = 0;
+      t.LDYN = 0;
     });
     std::memcpy(&TPCM, image.data(), image.size());
     const std::optional<HeldRiser> riser = heldRiser();
@@ -1082,17 +1085,24 @@ TEST(BuoyantRiserE2e, TheJudgeSpansAChangedTableAsTheStaticsReportDoes) {
     folder.writeFile("SALMDAT", image);
     const e2e::Run run = folder.runAnalysis();
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.status, 1);
-    const std::string text = flat(run.err);
-    ASSERT_TRUE(contains(text, " ++> STPRT: the offset increment")) << text;
-    const double states = after(text, "gives ");
-    EXPECT_NEAR(judged, (states - 0.5) * kIncrement, 2.0 * kIncrement) << text;
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The plot table of the horizontal force: its points, a flag, then the offsets from the first.
+    std::istringstream plot(folder.readFile("STATPLT.plt"));
+    std::string line;
+    while (std::getline(plot, line) && line != "INTERPOLATION TABLE FOR HORIZONTAL FORCE") {
+    }
+    int points = 0, flag = 0;
+    ASSERT_TRUE(plot >> points >> flag);
+    double offset = 0.0;
+    for (int k = 1; k <= points; ++k) ASSERT_TRUE(plot >> offset);
+    EXPECT_NEAR(judged, offset, 0.005 + 2.0E-4);
   }
 }
 
-// The case `name` with `edit` and `change` made by `amount`, run: stopped in the statics report, whose
-// offset pass at the case's increment (`increment`, as the message prints it) would show `states`
-// offset states, more than the 90 it holds; or, where `states` is 0, never stopped there.
+// The case `name` with `edit` and `change` made by `amount`, run: its increment refused before any
+// stage, the statics report's offset pass at the case's increment (`increment`, as the message prints
+// it) showing `states` offset states, more than the 90 it holds; or, where `states` is 0, never
+// refused for it nor stopped in that report.
 void stoppedByTheOffsetPass(const std::string& name, const std::function<void(Tpcm&)>& edit,
                             const NamedChange& change, double amount, int states,
                             const std::string& increment = "1.00 meters") {
@@ -1105,27 +1115,32 @@ void stoppedByTheOffsetPass(const std::string& name, const std::function<void(Tp
   const e2e::Run run = folder.runAnalysis();
   ASSERT_FALSE(run.timedOut);
   const std::string text = flat(run.err);
+  const std::string refusal = "Offset increment for static offset table (page 2, item 3) is ";
   if (states == 0) {
     EXPECT_FALSE(contains(text, "STPRT")) << text;
+    EXPECT_FALSE(contains(text, refusal)) << text;
     return;
   }
+  // The checks find the changed riser's table before any stage and refuse the increment, naming the
+  // table's offset range: at the increment it gives `states` offset states.
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(contains(text, " ++> STPRT: the offset increment for the static offset table (page 2, item 3), " +
-                                 increment + ", gives " + std::to_string(states) + " offset states over the table's "))
-      << text;
+  ASSERT_TRUE(contains(text, refusal + increment.substr(0, increment.find(' ')) + ";")) << text;
+  const double range = after(text, "offset states over the load-offset table's ");
+  const double step = std::stod(increment);
+  EXPECT_EQ(static_cast<int>(std::floor(range / step)) + 1, states) << text;
 }
 
 // A keel lowered to near where riser-calm's members fold in line at no load (the keel 20 m above the
 // hinge, element 2 hanging straight back down from element 1's top, 60 - 40 m) spreads the changed
 // riser's load-offset table over up to some 97 m: more offset states at the case's own increment of
-// 1 m (page 2, item 3) than the 90 the statics report holds, and the run stops in that report, on a
-// rule no check before the stages knows. So a draft named within that band would be refused naming
-// a larger increment, not a further lowering. In the tanker example's sea (the storm's peak comes
+// 1 m (page 2, item 3) than the 90 the statics report holds, and the checks then refuse that
+// increment before any stage. So a draft named within that band would be refused naming a larger
+// increment, not a further lowering. In the tanker example's sea (the storm's peak comes
 // into line) and in riser-calm's calm with element 2's volume at 55 cubic meters (the riser goes
 // taut), the draft's deepening is named in two ranges either side of that band, the gap said with
 // its reason; each end of each range of each lowering, made as written, runs or is refused naming a
-// further lowering, and the hundredth inside each end of the band gives 91 offset states: the ranges
-// end where the statics report ends them.
+// further lowering, and the hundredth inside each end of the band gives 91 offset states, which the
+// increment's check refuses: the ranges end where the statics report's room ends them.
 TEST(BuoyantRiserE2e, ALoweringIsNamedOnlyWhereTheStaticsReportShowsItsTable) {
   const struct {
     const char* what;
@@ -1166,9 +1181,9 @@ TEST(BuoyantRiserE2e, ALoweringIsNamedOnlyWhereTheStaticsReportShowsItsTable) {
 // an offset increment of 1 ft (page 2, item 3) in place of its 2. Element 1 lengthened or the keel
 // lowered to near where the members fold in line at no load (element 2 hanging straight back down
 // from element 1's top, 80 - 30 ft above the hinge) spreads the changed riser's load-offset table
-// over up to some 127 ft, more than the 90 states the statics report holds, and the run would stop
-// in that report. Each such change is named in two ranges either side of that band, the gap said
-// with its reason; no end of a range, made as written, stops in the statics report, and the
+// over up to some 127 ft, more than the 90 states the statics report holds, and the increment's
+// check would refuse it. Each such change is named in two ranges either side of that band, the gap
+// said with its reason; no end of a range, made as written, is refused for its increment, and the
 // hundredth inside each end of the band gives 91 offset states there. (At the case's own 2 ft every
 // change it names is shown.)
 TEST(BuoyantRiserE2e, TheChangesBeforeAnyStageAreNamedOnlyWhereTheStaticsReportShowsTheirTable) {

@@ -3,13 +3,15 @@
 // that a choice asks for and the folder lacks named with that choice's page and item before any
 // stage; a wave spectrum file that misses the run's frequencies named with both ranges; each reader
 // of a user's file on the files a user damages, and on the same files mended as its message says;
-// each reader on a file saved with a byte-order mark.
+// each reader on a file saved with a byte-order mark; a measured sea of the file warned of, by the
+// editor's execution and by the runner, as the same sea typed on page 15 is.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,6 +25,8 @@
 #include "support/checks.h"
 #include "support/example_data.h"
 #include "support/jonswap_file.h"
+#include "support/linear_waves.h"
+#include "support/temp_dir.h"
 
 namespace qv {
 namespace {
@@ -110,6 +114,114 @@ TEST(UserFilesE2e, AWaveSpectrumShortOfTheRunsFrequenciesNamesBothRanges) {
                        "     of 4.00 to 24.00 s).\n"))
       << run.err;
   EXPECT_TRUE(contains(run.err, " ++> The run stops here, in UWVSPC.")) << run.err;
+}
+
+// ---- A sea from the file warned of as a typed one ----
+
+// The user's metric ship on a yoke in 40 m (tests/e2e/cases/fpso-yoke-40m) with its measured two-peak
+// sea as "WAVSPEC.txt", every density of it times 16, against the same case with a JONSWAP sea of 8 m
+// and 8 s typed on page 15. The file's sea, 4 sqrt(m0) of the area under its densities by the
+// trapezoid rule, is about 14.17 m high with its largest density at 0.78 rad/s (8.06 s), where the
+// wave is 99.9 m long in 40 m: steeper than a fifteenth (6.66 m), not a seventh (14.27 m). Each is
+// warned of in the same words, the file's naming the file and the sea it gives in place of page
+// 15's items, by the editor's silent execution (its data checks count it) and by the runner (on
+// standard error and in "Diagnostics.stxt"). The case as it stands warns of nothing. The lengths are
+// the dispersion relation's, omega^2 = g k tanh(k d), solved apart from the program's solver
+// (support/linear_waves.h; g 9.8, d 40 m).
+std::filesystem::path fpsoCase() { return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases/fpso-yoke-40m"; }
+
+double waveLengthIn40m(double T) { return testing_support::linearWaveLength(T, 40.0, 9.8); }
+using testing_support::twoDecimals;
+
+TEST(UserFilesE2e, AFileSeaSteeperThanAFifteenthIsWarnedOfAsATypedSeaIs) {
+  // The case's file, every density times 16 (its four decimals times 16 stay exact in four).
+  std::istringstream in(testing_support::readFileText(fpsoCase() / "WAVSPEC.txt"));
+  int rows = 0;
+  in >> rows;
+  std::vector<double> omega(rows), density(rows);
+  std::string scaled = std::to_string(rows) + "\n";
+  for (int i = 0; i < rows; ++i) {
+    in >> omega[i] >> density[i];
+    density[i] *= 16.0;
+    char row[64];
+    std::snprintf(row, sizeof row, "%.2f %.4f\n", omega[i], density[i]);
+    scaled += row;
+  }
+  ASSERT_TRUE(in) << "the case's file reads as " << rows << " rows";
+  double m0 = 0.0;
+  int peak = 0;
+  for (int i = 0; i + 1 < rows; ++i) {
+    m0 += 0.5 * (density[i] + density[i + 1]) * std::fabs(omega[i + 1] - omega[i]);
+    if (density[i + 1] > density[peak]) peak = i + 1;
+  }
+  const double hs = 4.0 * std::sqrt(m0);
+  const double tp = 2.0 * std::acos(-1.0) / omega[peak];
+  const double length = waveLengthIn40m(tp);
+  EXPECT_NEAR(hs, 14.17, 0.005);
+  EXPECT_NEAR(length, 99.90, 0.005);
+  ASSERT_GT(hs, length / 15.0);
+  ASSERT_LT(hs, length / 7.0);
+  const std::string rare = ": seas this steep are rare (they break at a seventh).";
+  const std::string fileWarning = " ++> Warning: Significant height of \"WAVSPEC.txt\", which the irregular "
+                                  "sea's wave type (page 15, item 2) reads, is " + twoDecimals(hs) +
+                                  "; steeper than a fifteenth of the wave length " + twoDecimals(length) +
+                                  " of the peak period " + twoDecimals(tp) + " s (its largest density, at " +
+                                  twoDecimals(omega[peak]) + " rad/s)" + rare;
+  const std::string typedWarning = " ++> Warning: Significant height (page 15, item 6) is 8.00; steeper than a "
+                                   "fifteenth of the wave length " + twoDecimals(waveLengthIn40m(8.0)) +
+                                   " of the peak period 8.00 s (page 15, item 7)" + rare;
+
+  // The sea 16 times the variance drives the ship past the case's load-offset table of 300 t: the
+  // table is raised to 3,000 t, so that every run goes to its end.
+  const std::string image =
+      withWord(testing_support::readFileText(fpsoCase() / "SALMDAT"), offsetof(Tpcm, TLOAD), 3000.0f);
+  std::string typedSea = withWord(image, offsetof(Tpcm, WAVTYP), std::int32_t{kSpectrumMeanJonswap});
+  typedSea = withWord(typedSea, offsetof(Tpcm, SWHT), 8.0f);
+  typedSea = withWord(typedSea, offsetof(Tpcm, SIGPD), 8.0f);
+  struct Case {
+    const char* what;
+    std::string image, file;
+    std::string warning;  // flat; none where empty
+    int warnings;         // that the editor's data checks count
+  };
+  const Case cases[] = {
+      {"the case as it stands", image, testing_support::readFileText(fpsoCase() / "WAVSPEC.txt"), "", 0},
+      {"its sea times 16", image, scaled, fileWarning, 1},
+      // The page's checks compare a typed sea with the regular waves (page 14) too.
+      {"a JONSWAP sea of 8 m and 8 s typed", typedSea, scaled, typedWarning, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto seeded = [&c](const e2e::Folder& folder) {
+      folder.writeFile("SALMDAT", c.image);
+      folder.writeFile("WAVSPEC.txt", c.file);
+      folder.writeFile("CRNTPROF.txt", testing_support::readFileText(fpsoCase() / "CRNTPROF.txt"));
+    };
+    e2e::Folder editor;
+    seeded(editor);
+    const e2e::Run executed = editor.run("M\nL\n4\n\n", 30s);
+    ASSERT_FALSE(executed.timedOut);
+    EXPECT_EQ(executed.status, 0) << executed.out;
+    const std::string checks = testing_support::flatMessage(editor.readFile("Diagnostics.stxt"));
+    const std::string counted =
+        ">>> Data checks: " + std::to_string(c.warnings) + " warning(s) and 0 fatal warning(s).";
+    EXPECT_TRUE(contains(checks, counted)) << checks;
+    EXPECT_TRUE(c.warning.empty() || contains(checks, c.warning + "   " + counted)) << checks;
+
+    e2e::Folder runner;
+    seeded(runner);
+    const e2e::Run run = runner.runAnalysis({}, "", 30s);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string err = testing_support::flatMessage(run.err);
+    const std::string diagnostics = testing_support::flatMessage(runner.readFile("Diagnostics.stxt"));
+    if (c.warning.empty()) {
+      EXPECT_FALSE(contains(err, "Significant height")) << err;
+      continue;
+    }
+    EXPECT_EQ(err.rfind(c.warning, 0), 0u) << err;
+    EXPECT_TRUE(contains(diagnostics, c.warning)) << diagnostics;
+  }
 }
 
 // ---- Each reader on the files a user damages ----

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +55,10 @@
 #include "registry_runs.h"
 #include "support/checks.h"
 #include "waves/period_grid.h"
+#include "dataset/run_stages.h"
+#include "dataset/riser_judge.h"
+#include "run/analysis_run.h"
+#include "util/fatal.h"
 
 namespace qv {
 namespace {
@@ -71,12 +76,6 @@ using testing_support::Outcome;
 using testing_support::readRange;
 using testing_support::registryFindings;
 using testing_support::RegistryRun;
-
-std::string caseName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
 
 // ---- the points of a named range ----
 
@@ -265,6 +264,8 @@ bool asteriskField(const std::string& line) {
 
 // A figure that is no number, as the report writers print one: NaN, Inf, Infinity (either sign).
 bool notANumber(const std::string& line) {
+  // The pattern only where its words are: a run prints thousands of lines, few of them with either.
+  if (!contains(line, "NaN") && !contains(line, "Inf")) return false;
   static const std::regex figure(R"((^|[^A-Za-z])[-+]?(NaN|Inf|Infinity)([^A-Za-z]|$))");
   return std::regex_search(line, figure);
 }
@@ -410,13 +411,54 @@ std::string stopLines(const Outcome& o) {
   return shown;
 }
 
+// A stop that refuses the value `v` itself: it names the value with its figure ("<label> (<where>)
+// is", as the findings of the checks do), or its first sentence names the value's page and item,
+// "(<where>)", as what it is about. A stage that stops on a value it names so says that value is
+// wrong: the statics report's "STPRT: the offset increment for the static offset table (page 2, item
+// 3), 0.03 meters, gives 1177 offset states ...; at most 90 are reported. Use an increment of at
+// least 0.40 meters." refuses the increment inside the range its checks named. A stop that names the
+// value's page and item only later, among the changes that would clear what stopped it (a buoyant
+// riser's judge: "Lengthen element 1 ... (page 3, item 2), ... or lower the keel: reduce the water
+// depth (page 1, item 4) ..."), is about something else, which the value is one way to mend: a sound
+// stop on another check, as a stop that names the column's elements together ("(page 3, items 2, 3
+// and 5)") is.
+bool stopRefuses(const std::string& stop, const RegisteredValue& v) {
+  const std::string text = flatMessage(stop);
+  if (contains(text, " " + v.label + " (" + v.where + ") is ")) return true;
+  std::size_t end = 0;
+  while ((end = text.find('.', end)) != std::string::npos && end + 1 < text.size() && text[end + 1] != ' ') ++end;
+  const std::string first = text.substr(0, end);
+  for (const char after : {')', ',', ';'})
+    if (contains(first, "(" + v.where + after)) return true;
+  return false;
+}
+
 // ---- the fixture ----
 
-class NamedRanges : public RegistryRun, public ::testing::WithParamInterface<std::string> {
+// The stages a run of a point takes, as the test sets them in the data set: the statics alone (an
+// attached column without its vessel's stages, a free one without its dynamics), every stage but the
+// wave-frequency dynamics, or every stage of the case.
+enum class Reach { kStatics, kBeforeDynamics, kEvery };
+
+// A buoyant riser's members in line, as the run's checks find them before any stage (riserBendFinding),
+// whose refusal searches the changes that would clear them: a search that costs a run's time many
+// times over. Read here from the judge's own entry points, only to choose which points run together:
+// every point is judged on its own run or on the run of a batch that holds.
+enum class Bend { kClear, kSmallestLoads, kEveryLoad };
+Bend riserBend() {
+  const std::optional<HeldRiser> riser = heldRiser();
+  if (!riser) return Bend::kClear;
+  const HeldColumnClearLoads clear = heldColumnClearLoads(riser->column, riser->height);
+  if (clear.upper > 0.0 && clear.lower == 0.0) return Bend::kClear;
+  return clear.upper > 0.0 ? Bend::kSmallestLoads : Bend::kEveryLoad;
+}
+
+class NamedRanges : public RegistryRun, public ::testing::WithParamInterface<testing_support::CaseConfig> {
  protected:
   void SetUp() override {
     RegistryRun::SetUp();
-    const Tpcm t = caseDataSet(GetParam());
+    const std::string& name = GetParam().name;
+    const Tpcm t = caseDataSet(name);
     const auto on = [](Tpcm& d) {
       if (d.FRESLM == 0) d.LQUAS = 1;
       d.LDYN = 1;
@@ -424,42 +466,97 @@ class NamedRanges : public RegistryRun, public ::testing::WithParamInterface<std
     Tpcm turned = t;
     on(turned);
     stagesOn_ = std::memcmp(&turned, &t, sizeof t) != 0;
-    openCase(GetParam(), on);
+    openCase(name, on);
     if (stagesOn_ && baseline_.status != -1) {
       // Turning the stages on stops the case's own run: the case as it stands.
-      RecordProperty("stages", "as it stands: with the stages on it stops");
       inputs_.clear();
       clearOutputs();
       stagesOn_ = false;
-      openCase(GetParam(), [](Tpcm&) {});
+      openCase(name, [](Tpcm&) {});
     }
+    raw_ = std::make_unique<Tpcm>();
+    std::memcpy(static_cast<void*>(raw_.get()), image_.data(), std::min(image_.size(), sizeof(Tpcm)));
+    run_ = stagesRun(*loaded_);
+    TPCM = *loaded_;
+    baselineBend_ = riserBend();
+  }
+
+  // The data set with `points` set, its stages cut back to `reach`.
+  std::string image(Reach reach, const std::vector<Point>& points) const {
+    std::string bytes = testing_support::edited(image_, [&](Tpcm& t) {
+      if (reach == Reach::kBeforeDynamics || (reach == Reach::kStatics && t.FRESLM != 0)) t.LDYN = 0;
+      if (reach == Reach::kStatics && t.FRESLM == 0) t.LQUAS = 0;
+    });
+    for (const Point& p : points) setWord(reinterpret_cast<std::byte*>(bytes.data()), *p.value, p.at);
+    return bytes;
+  }
+
+  // The stages that the run of a point of `v` takes: those that read it, and the ones before them.
+  Reach reachOf(const RegisteredValue& v) const {
+    const RunStages dynamics = RunStages(RunStage::kAttachedDynamics) | RunStage::kFreeDynamics;
+    bool beyondStatics = false;
+    for (const RunStage stage : kRunStageOrder)
+      if (stage != RunStage::kStatics && v.stages.has(stage)) beyondStatics = true;
+    if (!beyondStatics) return Reach::kStatics;
+    return v.stages.meets(dynamics) ? Reach::kEvery : Reach::kBeforeDynamics;
+  }
+  // Whether a run cut back to `reach` takes fewer stages than the case's run.
+  bool cuts(Reach reach) const {
+    const RunStages dynamics = RunStages(RunStage::kAttachedDynamics) | RunStage::kFreeDynamics;
+    if (reach == Reach::kBeforeDynamics) return run_.meets(dynamics);
+    if (reach == Reach::kStatics) return run_.meets(dynamics) || run_.has(RunStage::kVesselPasses);
+    return false;
+  }
+
+  // The run of the case cut back to `reach`, with none of its values changed.
+  const Outcome& baselineAt(Reach reach) {
+    if (reach == Reach::kEvery || !cuts(reach)) return baseline_;
+    auto at = baselines_.find(reach);
+    if (at == baselines_.end()) at = baselines_.emplace(reach, outcomeOf(image(reach, {}))).first;
+    return at->second;
+  }
+
+  // TPCM as the run checks the data set with `points` set: the words the run sets for itself before
+  // the checks (setUpRunData) set again from the data set's own.
+  void prepareChecked(const std::vector<Point>& points) {
+    TPCM = *loaded_;
+    LOWCOF = loadedLowcof_;
+    TPCM.LSPM = raw_->LSPM;
+    TPCM.NMOMT = raw_->NMOMT;
+    TPCM.NACC = raw_->NACC;
+    TPCM.LDSP = raw_->LDSP;
+    for (int i = 1; i <= 3; ++i) TPCM.RACC(i, 1) = raw_->RACC(i, 1);
+    for (const Point& p : points) setWord(reinterpret_cast<std::byte*>(&TPCM), *p.value, p.at);
+    setUpRunData();
   }
 
   bool stagesOn_ = false;
+  std::unique_ptr<Tpcm> raw_;
+  RunStages run_;
+  Bend baselineBend_ = Bend::kClear;
+  std::map<Reach, Outcome> baselines_;
 };
+
+// How many points run together at most: a batch that does not hold is halved until each point that
+// spoils it runs alone, and a smaller batch halves fewer times.
+constexpr std::size_t kLargestBatch = 24;
 
 TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
   ASSERT_FALSE(values_.empty());
+  RecordProperty("stages", stagesOn_ ? "the vessel and the dynamics turned on" : "as the case has them");
   // The case's own run is sound itself.
-  if (baseline_.status == -1) {
-    EXPECT_EQ(misprints(baseline_), std::vector<std::string>{});
-  } else {
-    EXPECT_EQ(baseline_.status, 1) << baseline_.stop;
-    EXPECT_FALSE(unsoundStop(baseline_)) << baseline_.stop;
+  if (GetParam().part == 0) {
+    if (baseline_.status == -1) {
+      EXPECT_EQ(misprints(baseline_), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(baseline_.status, 1) << baseline_.stop;
+      EXPECT_FALSE(unsoundStop(baseline_)) << baseline_.stop;
+    }
   }
-  const auto image = [&](const std::vector<Point>& points) {
-    std::string bytes = image_;
-    for (const Point& p : points) setWord(reinterpret_cast<std::byte*>(bytes.data()), *p.value, p.at);
-    return bytes;
-  };
   // The refusals of the registry's values, for the data set with `points` set, as the run checks it
-  // before any stage; the period grid's check, which refuses the periods of page 14 together and
-  // names the page, as one that names no value. (The run's other checks, a buoyant riser's judge
-  // among them, cost a run's time: the run meets them.)
+  // before any stage.
   const auto refusals = [&](const std::vector<Point>& points, bool& fatal) {
-    TPCM = *loaded_;
-    LOWCOF = loadedLowcof_;
-    for (const Point& p : points) setWord(reinterpret_cast<std::byte*>(&TPCM), *p.value, p.at);
+    prepareChecked(points);
     const std::vector<RunFinding> findings = registryFindings();
     fatal = !periodsFitForSpectra() ||
             std::any_of(findings.begin(), findings.end(), [](const RunFinding& f) { return f.fatal; });
@@ -469,11 +566,12 @@ TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
     return p.value->label + " (" + p.value->where + ") at " + p.what + " [stored " + figure(*p.value, p.at) +
            "] of \"" + p.range + "\"";
   };
-  // The points a refusal judges without a run; the others to run.
+  // The points a refusal of the registry judges without a run; the others to run, by value.
   std::vector<std::vector<Point>> pointsByValue;
-  int judgedByFindings = 0;
+  int judgedByFindings = 0, valueIndex = -1;
   for (const RegisteredValue& v : values_) {
     if (!v.read) continue;
+    if (++valueIndex % GetParam().parts != GetParam().part) continue;
     ASSERT_LE(v.offset + 4, image_.size()) << v.where;
     TPCM = *loaded_;
     LOWCOF = loadedLowcof_;
@@ -500,43 +598,11 @@ TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
     }
     pointsByValue.push_back(toRun);
   }
-  // A batch holds for every value in it where it runs clean, to its end with no misprint, or, where
-  // the case's own run stops, where it stops soundly on the same stop as the case's. Any other end is
-  // split until each value runs alone and is judged alone: a batch stopped soundly by one value has
-  // not followed the others to the stages after the stop.
-  const std::string baselineFirst = baseline_.stop.substr(0, baseline_.stop.find('\n'));
-  const auto holds = [&](const Outcome& o, const std::vector<Point>& batch) {
-    if (o.status == -1) return baseline_.status == -1 && misprints(o).empty();
-    if (baseline_.status == -1 || o.status != 1 || unsoundStop(o)) return false;
-    if (o.stop.substr(0, o.stop.find('\n')) != baselineFirst) return false;
-    return std::none_of(batch.begin(), batch.end(), [&o](const Point& p) {
-      return contains(o.stop, " " + p.value->label + " (" + p.value->where + ") is ");
-    });
-  };
-  int runs = 0, alone = 0;
-  std::function<void(const std::vector<Point>&)> judge = [&](const std::vector<Point>& batch) {
-    const auto split = [&] {
-      const auto half = batch.begin() + static_cast<std::ptrdiff_t>(batch.size() / 2);
-      judge({batch.begin(), half});
-      judge({half, batch.end()});
-    };
-    if (batch.size() > 1) {
-      // Values that refuse each other split without a run.
-      bool fatal = false;
-      refusals(batch, fatal);
-      if (fatal) {
-        split();
-        return;
-      }
-    }
-    ++runs;
-    const Outcome o = outcomeOf(image(batch));
-    if (batch.size() > 1) {
-      if (!holds(o, batch)) split();
-      return;
-    }
-    ++alone;
-    const Point& p = batch.front();
+
+  // A point judged on the run of it alone: to its end with no misprint, or a sound stop (status 1)
+  // that does not refuse the point's own value.
+  int runs = 0, checked = 0;
+  const auto judgeAlone = [&](const Point& p, const Outcome& o) {
     if (o.status == -1) {
       const std::vector<std::string> found = misprints(o);
       std::string shown;
@@ -549,27 +615,149 @@ TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
       ADD_FAILURE() << described(p) << " stops with status " << o.status << ":" << stopLines(o);
       return;
     }
-    EXPECT_FALSE(contains(o.stop, " " + p.value->label + " (" + p.value->where + ") is "))
-        << described(p) << " stops naming it:" << stopLines(o);
+    EXPECT_FALSE(stopRefuses(o.stop, *p.value)) << described(p) << " stops refusing it:" << stopLines(o);
     const std::optional<std::string> unsound = unsoundStop(o);
     EXPECT_FALSE(unsound) << described(p) << " stops in " << unsound.value_or("") << ":" << stopLines(o);
   };
-  // The batches: the k-th point of every value together.
-  std::vector<std::vector<Point>> batches;
+
+  // Points gathered by value, each value's in a list of its own.
+  const auto addByValue = [](std::vector<std::vector<Point>>& lists, const Point& p) {
+    for (std::vector<Point>& list : lists)
+      if (list.front().value == p.value) {
+        list.push_back(p);
+        return;
+      }
+    lists.push_back({p});
+  };
+  const auto holding = [](const Point&) {};
+
+  // The points whose checks stop the run are judged on the checks' stop, without the stages: the
+  // run stops there before any stage. A point whose riser the checks find in line is left to a run
+  // that holds many (the case's own run stops so) or to its own: its stop's search is a run's time.
+  std::vector<std::vector<Point>> bentLikeTheCase;
+  std::vector<std::vector<Point>> passingByValue;
   for (const std::vector<Point>& points : pointsByValue) {
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      if (batches.size() <= k) batches.emplace_back();
-      batches[k].push_back(points[k]);
+    std::vector<Point> passing;
+    for (const Point& p : points) {
+      const Reach reach = reachOf(*p.value);
+      prepareChecked({p});
+      const Bend bend = riserBend();
+      if (bend != Bend::kClear && bend == baselineBend_ && baseline_.status == 1) {
+        addByValue(bentLikeTheCase, p);
+        continue;
+      }
+      ++checked;
+      const Outcome o = checksOutcome(image(reach, {p}));
+      if (o.status == -1) passing.push_back(p);
+      else judgeAlone(p, o);
     }
+    passingByValue.push_back(passing);
   }
-  for (const std::vector<Point>& batch : batches) judge(batch);
-  RecordProperty("stages", stagesOn_ ? "the vessel and the dynamics turned on" : "as the case has them");
+
+
+  // Batches of points, each of a different value, that run together: a batch that runs to its end
+  // clean, or stops soundly on the same stop as the case's own run at that reach, holds for every
+  // point in it; one that does not is halved until each point that spoils it runs alone and is
+  // judged alone (`alone`). A half whose other half held is known not to hold and halves without its
+  // run. Two values together may stop soundly where neither does alone (two lengths at their ends
+  // make a column longer than the water is deep): only a point that fails alone fails.
+  const auto runBatches = [&](Reach reach, const std::vector<std::vector<Point>>& byValue,
+                              const std::function<void(const Point&, const Outcome&)>& alone,
+                              const std::function<void(const Point&)>& held) {
+    const Outcome& base = baselineAt(reach);
+    const std::string baseFirst = base.stop.substr(0, base.stop.find('\n'));
+    const auto holds = [&](const Outcome& o, const std::vector<Point>& batch) {
+      if (o.status == -1) return base.status == -1 && misprints(o).empty();
+      if (base.status == -1 || o.status != 1 || unsoundStop(o)) return false;
+      if (o.stop.substr(0, o.stop.find('\n')) != baseFirst) return false;
+      return std::none_of(batch.begin(), batch.end(), [&o](const Point& p) { return stopRefuses(o.stop, *p.value); });
+    };
+    std::function<bool(const std::vector<Point>&, bool)> judge = [&](const std::vector<Point>& batch,
+                                                                    bool knownNotToHold) {
+      if (batch.size() > 1) {
+        // Values that refuse each other, or a batch known not to hold, halve without a run.
+        bool fatal = false;
+        refusals(batch, fatal);
+        if (fatal || knownNotToHold) {
+          const auto half = batch.begin() + static_cast<std::ptrdiff_t>(batch.size() / 2);
+          const bool firstHeld = judge({batch.begin(), half}, false);
+          judge({half, batch.end()}, firstHeld && !fatal);
+          return false;
+        }
+      }
+      ++runs;
+      const auto t0 = std::chrono::steady_clock::now();
+      const Outcome o = outcomeOf(image(reach, batch));
+      if (std::getenv("QV_TRACE")) std::fprintf(stderr, "RUN %d %zu %.3f %d %s | %s\n", static_cast<int>(reach), batch.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), o.status, o.stop.substr(0, o.stop.find('\n')).c_str(), batch.size() == 1 ? (batch[0].value->label + " " + batch[0].what).c_str() : "");
+      if (batch.size() == 1) {
+        alone(batch.front(), o);
+        return true;
+      }
+      if (!holds(o, batch)) return judge(batch, true);
+      for (const Point& p : batch) held(p);
+      return true;
+    };
+    // The k-th point of every value together, in batches of at most kLargestBatch.
+    std::vector<std::vector<Point>> rounds;
+    for (const std::vector<Point>& points : byValue)
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        if (rounds.size() <= k) rounds.emplace_back();
+        rounds[k].push_back(points[k]);
+      }
+    const std::size_t largest = std::getenv("QV_BATCH") && reach != Reach::kStatics && attachedBuoyantRiser(loaded_->FRESLM, loaded_->IARCO) ? std::stoul(std::getenv("QV_BATCH")) : kLargestBatch;
+    for (const std::vector<Point>& round : rounds) {
+      const std::size_t count = (round.size() + largest - 1) / largest;
+      for (std::size_t b = 0; b < count; ++b) {
+        const auto from = round.begin() + static_cast<std::ptrdiff_t>(b * round.size() / count);
+        const auto to = round.begin() + static_cast<std::ptrdiff_t>((b + 1) * round.size() / count);
+        judge({from, to}, false);
+      }
+    }
+  };
+
+  // The points whose riser the checks find in line as the case's own: together, expecting its stop.
+  runBatches(Reach::kEvery, bentLikeTheCase, judgeAlone, holding);
+  // Where the case runs stages after the statics, the points of values the statics read run the
+  // statics alone first: a point that stops there is judged on that stop (the statics stop the same
+  // way in the whole run, and what comes after them never runs); one that runs is judged on the
+  // run of its own stages, or on this one where the statics alone read it.
+  std::map<Reach, std::vector<std::vector<Point>>> byReach;
+  const auto later = [&](const Point& p) {
+    const Reach reach = reachOf(*p.value);
+    addByValue(byReach[cuts(reach) ? reach : Reach::kEvery], p);
+  };
+  std::vector<std::vector<Point>> staticsFirst;
+  for (const std::vector<Point>& points : passingByValue) {
+    if (points.empty()) continue;
+    const RegisteredValue& v = *points.front().value;
+    if (cuts(Reach::kStatics) && v.stages.has(RunStage::kStatics)) staticsFirst.push_back(points);
+    else for (const Point& p : points) later(p);
+  }
+  runBatches(
+      Reach::kStatics, staticsFirst,
+      [&](const Point& p, const Outcome& o) {
+        if (o.status != -1 || reachOf(*p.value) == Reach::kStatics) judgeAlone(p, o);
+        else later(p);
+      },
+      [&](const Point& p) {
+        if (reachOf(*p.value) != Reach::kStatics) later(p);
+      });
+  for (const auto& [reach, lists] : byReach) runBatches(reach, lists, judgeAlone, holding);
+
   RecordProperty("refused_by_other_values", judgedByFindings);
+  RecordProperty("judged_by_the_checks", checked);
   RecordProperty("runs", runs);
-  RecordProperty("run_alone", alone);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCase, NamedRanges, ::testing::ValuesIn(caseNames()), caseName);
+// Every case with the stages that read its values on, its values in two parts run side by side.
+std::vector<testing_support::CaseConfig> caseParts() {
+  std::vector<testing_support::CaseConfig> all;
+  for (const std::string& name : caseNames())
+    for (int part = 0; part < 2; ++part) all.push_back({name, testing_support::CaseStages::kAsItStands, part, 2});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, NamedRanges, ::testing::ValuesIn(caseParts()), testing_support::caseLabelOf);
 
 }  // namespace
 }  // namespace qv

@@ -48,12 +48,8 @@ using testing_support::RegistryRun;
 
 // ---- the cases ----
 
-enum class Stages { kAsItStands, kDynamicsOff, kVesselOff };
-
-struct Config {
-  std::string name;  // of the case
-  Stages stages;
-};
+using Config = testing_support::CaseConfig;
+using Stages = testing_support::CaseStages;
 
 std::vector<Config> configs() {
   std::vector<Config> all;
@@ -64,17 +60,6 @@ std::vector<Config> configs() {
     if (t.FRESLM == 0 && t.LQUAS != 0) all.push_back({name, Stages::kVesselOff});
   }
   return all;
-}
-
-std::string configName(const ::testing::TestParamInfo<Config>& info) {
-  std::string name = info.param.name;
-  std::replace(name.begin(), name.end(), '-', '_');
-  switch (info.param.stages) {
-    case Stages::kAsItStands: break;
-    case Stages::kDynamicsOff: name += "_dynamics_off"; break;
-    case Stages::kVesselOff: name += "_vessel_off"; break;
-  }
-  return name;
 }
 
 // The first point from `from` toward `limit` (both in the order of the word's values) at which
@@ -256,6 +241,9 @@ TEST(RefusalEnds, AreReadAsAUserReadsThem) {
       {"0 (which stands for 2) or a value from 2 to 90.", Ends{"0", "2", "90"}},
       {"a finite number.", Ends{}},
       {"a separation other than 0 (the yoke's side loads are its loads over it).", Ends{}},
+      {"a model of page 8's list for each of Cx, Cy and Cz: codes 1 to 7 or 15 (NSMB Tanker '91 with its \"Mean\" "
+       "curve) in the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold 8, 0 and 4.",
+       Ends{"273", "1911", "4095"}},
       {"a value near 3.", std::nullopt},
       {"loads that rise from point to point.", std::nullopt},
   };
@@ -315,7 +303,7 @@ TEST_P(OneRulePerValue, EveryEndARefusalNamesTypedBackPassesEveryCheck) {
   RecordProperty("typed_back", typedBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCase, OneRulePerValue, ::testing::ValuesIn(configs()), configName);
+INSTANTIATE_TEST_SUITE_P(EveryCase, OneRulePerValue, ::testing::ValuesIn(configs()), testing_support::caseLabelOf);
 
 }  // namespace
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -35,6 +36,7 @@
 #include "support/checks.h"
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
+#include "util/fatal.h"
 #include "util/fortran_format.h"
 
 namespace qv::testing_support {
@@ -57,6 +59,34 @@ inline std::vector<std::string> caseNames() {
   names.insert(names.end(), users.begin(), users.end());
   return names;
 }
+
+// A case of a table test: its name, the stages it runs with, and the part of its values the test
+// takes (every parts-th value from the part-th on: a case's values split so that the tests run side
+// by side).
+enum class CaseStages { kAsItStands, kDynamicsOff, kVesselOff };
+struct CaseConfig {
+  std::string name;
+  CaseStages stages = CaseStages::kAsItStands;
+  int part = 0;
+  int parts = 1;
+};
+
+// "riser_disc_dynamics_off", "riser_calm_part_2_of_2": the case, its stage set and its part, as the
+// log names the test.
+inline std::string caseLabel(const CaseConfig& config) {
+  std::string name = config.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  switch (config.stages) {
+    case CaseStages::kAsItStands: break;
+    case CaseStages::kDynamicsOff: name += "_dynamics_off"; break;
+    case CaseStages::kVesselOff: name += "_vessel_off"; break;
+  }
+  if (config.parts > 1) name += "_part_" + std::to_string(config.part + 1) + "_of_" + std::to_string(config.parts);
+  return name;
+}
+inline std::string caseLabelOf(const ::testing::TestParamInfo<CaseConfig>& info) { return caseLabel(info.param); }
+// GetParam() in the log as the case, its stage set and its part, not as the bytes of the structure.
+inline void PrintTo(const CaseConfig& config, std::ostream* out) { *out << caseLabel(config); }
 
 // The data set of a case as its file holds it.
 inline Tpcm caseDataSet(const std::string& name) {
@@ -173,6 +203,15 @@ inline std::optional<NamedRange> readRange(const std::string& need) {
   if (matches("a finite number")) return r;
   if (matches(noun + " other than 0")) {
     r.otherThanZero = true;
+    return r;
+  }
+  // A force-model word of page 8 names the codes a direction takes; the page stores a code chosen
+  // for all three directions as the code in each field: each end code, and one named besides ("or
+  // 15"), as that word.
+  if (matches(R"(a model of page 8's list for each of Cx, Cy and Cz: codes ([0-9]+) to ([0-9]+)(?: or ([0-9]+))? )"
+              R"(in the word's 4-bit fields 1, 2 and 3, which hold [0-9]+, [0-9]+ and [0-9]+)")) {
+    for (std::size_t k = 1; k <= 3; ++k)
+      if (m[k].matched) r.listed.push_back(std::to_string(0x111 * std::stoi(m[k].str())));
     return r;
   }
   if (matches(R"(([0-9]+) for .*)")) {
@@ -300,6 +339,30 @@ class RegistryRun : public ExampleRun {
   // the messages file apart (it holds the run's warnings about values too); the files are removed
   // after.
   Outcome outcomeOf(const std::string& image) {
+    Outcome outcome = endOf(image, [] { runAnalysis(RunMode::kUnattended); });
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      if (inputs_.count(name) > 0) continue;
+      (name == "Diagnostics.stxt" ? outcome.diagnostics : outcome.files[name]) = maskClock(readFileText(entry.path()));
+    }
+    clearOutputs();
+    return outcome;
+  }
+
+  // How a run of `image` ends at its checks, before any stage (prepareRun): its status (-1 where they
+  // pass), the message it stopped with and what it wrote to the console; no files (the stages write
+  // them).
+  Outcome checksOutcome(const std::string& image) {
+    Outcome outcome = endOf(image, [] {
+      fatalStopState.unwatched = true;  // as runAnalysis sets it for an unattended run
+      prepareRun(RunMode::kUnattended);
+    });
+    clearOutputs();
+    return outcome;
+  }
+
+  // How `run` ends on the data set `image`, in a fresh run: its status, stop and console.
+  Outcome endOf(const std::string& image, const std::function<void()>& run) {
     freshRun();
     Outcome outcome;
     std::ofstream("SALMDAT", std::ios::binary) << image;
@@ -309,17 +372,11 @@ class RegistryRun : public ExampleRun {
       const std::unique_ptr<std::streambuf, void (*)(std::streambuf*)> previous(
           std::cerr.rdbuf(warnings.rdbuf()), [](std::streambuf* b) { std::cerr.rdbuf(b); });
       ConsoleCapture console;
-      outcome.status = stopStatus([] { runAnalysis(RunMode::kUnattended); });
+      outcome.status = stopStatus(run);
       outcome.screen = console.screen();
     }
     if (outcome.status != -1) outcome.stop = stopMessage("");
     closeAllUnits();
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      const std::string name = entry.path().filename().string();
-      if (inputs_.count(name) > 0) continue;
-      (name == "Diagnostics.stxt" ? outcome.diagnostics : outcome.files[name]) = maskClock(readFileText(entry.path()));
-    }
-    clearOutputs();
     return outcome;
   }
 

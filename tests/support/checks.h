@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ inline ::testing::AssertionResult IsClose(double actual, double expected, double
 }
 
 inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A figure in hundredths, as a message prints it: "98.61".
+inline std::string twoDecimals(double x) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", x);
+  return text;
+}
 
 // How often `part` stands in `text`, one after another.
 inline int occurrences(std::string_view text, std::string_view part) {

@@ -18,6 +18,12 @@ inline double linearWaveNumber(double omega, double d, double g) {
   return k;
 }
 
+// The length of the wave of period T [s] in water of depth d (gravity g): 2 pi over its wave number.
+inline double linearWaveLength(double T, double d, double g) {
+  const double twoPi = 2.0 * std::acos(-1.0);
+  return twoPi / linearWaveNumber(twoPi / T, d, g);
+}
+
 // The acceleration over g of linear theory (i k cosh k(z + d), 0, -k sinh k(z + d)) / cosh kd per
 // unit wave amplitude at x = 0, integrated along the vertical line from z1 up to z2 in water of depth
 // d: `across` (over i) i (sinh k(z2 + d) - sinh k(z1 + d)) / cosh kd, `along` -(cosh k(z2 + d) -

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -42,19 +43,23 @@ class TempDir {
   std::filesystem::path previous_;  // empty when the folder was not entered
 };
 
-inline std::vector<char> readFileBytes(const std::filesystem::path& name) {
+// The whole file in one read of its buffer (a character at a time costs more than a run writes it);
+// nothing where it cannot be read.
+inline std::string readFileText(const std::filesystem::path& name) {
   std::ifstream in(name, std::ios::binary);
-  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return std::move(text).str();
+}
+
+inline std::vector<char> readFileBytes(const std::filesystem::path& name) {
+  const std::string text = readFileText(name);
+  return std::vector<char>(text.begin(), text.end());
 }
 
 inline void writeFileBytes(const std::filesystem::path& name, const void* data, std::size_t bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
-}
-
-inline std::string readFileText(const std::filesystem::path& name) {
-  const std::vector<char> b = readFileBytes(name);
-  return std::string(b.begin(), b.end());
 }
 
 inline void writeFileText(const std::string& name, const std::string& text) {

@@ -299,28 +299,39 @@ TEST_F(UserSpectrum, ASeaNoSiteHoldsIsRefusedNamingItsHeight) {
 
 // A sea a hair higher than the water is deep, at depths that print as a round hundredth and not: a
 // flat density d over the 1 rad/s from 0.05 to 1.05 rad/s is a sea of 4 sqrt(d) (at 0.05 rad/s, a
-// period of 126 s, the wave is some 2,800 m long, and no steepness bounds it). The height named is
-// rounded down, so that a sea of that height stands (at 49.996 m, 49.99, where the nearest hundredth
-// 50.00 would be refused again), and the sea's own height is shown with the decimals that tell it
-// from the height named (50.003, which two decimals would show as 50.00).
+// period of 126 s, the wave is some 2,800 m long, and no steepness bounds it). The depth bounds the
+// sea as it bounds a typed height (dataset/sea_steepness): a sea that reads as the depth in the
+// message's hundredths is taken as the depth (49.998 in 49.996 m, both "50.00"; 50.003 in 50 m), one
+// that reads beyond it is refused. The height named is rounded down, so that a sea of that height
+// stands (in 49.996 m, 49.99), and the sea's own height is shown with the decimals that tell it from
+// the height named.
 TEST_F(UserSpectrum, TheHighestSeaNamedStandsAndTheSeaRefusedReadsAboveIt) {
   struct Case {
-    float depth;     // [m]
-    double height;   // of the sea refused [m]
-    const char* shown;  // its height as the refusal shows it
+    float depth;        // [m]
+    double height;      // of the sea [m]
+    const char* shown;  // its height as the refusal shows it; nullptr: the sea stands
     const char* named;  // the highest sea named
   };
-  const Case cases[] = {{49.996f, 49.998, "50.00", "49.99"}, {50.0f, 50.003, "50.003", "50.00"}};
+  const Case cases[] = {{49.996f, 49.998, nullptr, nullptr},
+                        {49.996f, 50.006, "50.01", "49.99"},
+                        {50.0f, 50.003, nullptr, nullptr},
+                        {50.0f, 50.006, "50.01", "50.00"}};
   const auto flatSea = [](double height) {
     char text[64];
     std::snprintf(text, sizeof text, "2\n0.05 %.9g\n1.05 %.9g\n", height * height / 16.0, height * height / 16.0);
     return std::string(text);
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.depth);
+    SCOPED_TRACE(testing::Message() << c.height << " m in " << c.depth << " m");
     TPCM.DEPTH = c.depth;
     uwvspcState.reset();
     writeText("WAVSPEC.txt", flatSea(c.height));
+    if (c.shown == nullptr) {
+      ConsoleCapture console;
+      EXPECT_TRUE(IsClose(density(0.5f), c.height * c.height / 16.0, 1e-6));
+      EXPECT_EQ(console.screen(), "");
+      continue;
+    }
     ConsoleCapture console("\n");
     EXPECT_EQ(stopStatus([] { density(0.5f); }), kExitFatal);
     const std::string screen = console.screen();

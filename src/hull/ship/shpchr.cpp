@@ -6,8 +6,10 @@
 #include <vector>
 #include <string_view>
 
+#include "dataset/equivalent_box.h"
 #include "dataset/force_model.h"
 #include "dataset/tpcm.h"
+#include "dataset/value_ranges.h"
 #include "hull/himem.h"
 #include "hull/ship/ship.h"
 #include "hull/ship/ship_common.h"
@@ -70,17 +72,24 @@ std::vector<std::string> suspiciousBoxLines() {
 }
 
 // The box draft: the root of FCT between 0 and the draft of the largest box volume. When the
-// displacement is not bracketed, the upper end is moved out by doubling R, at most ten times.
+// displacement is not bracketed, the upper end is moved out by doubling R, at most ten times. A
+// displacement that the checks take as the largest box's (within a float's rounding of it) is that
+// box, at the draft of the peak.
 void findBoxDraft() {
   Himem& h = HIMEM;
   float R = TPCM.VKML / TPCM.VKMT + 1.0f;
   int IER = 0;
   for (int doublings = 0;; ++doublings) {
-    const float XRI = (0.83333f * R - std::sqrt(0.69444f * R * R - 2.6666f * (R - 1.0f))) * TPCM.VKMT;
+    const float XRI = boxPeakDraftOfRatio(TPCM.VKMT, R);
     float F = 0.0f;
     RTMI1(h.EDRAFT, F, FCT, 0.0f, XRI, h.EPS, 0.5f * h.DELTA * h.DELTA, kRootSteps, IER);
     if (IER != kRootNotBracketed || doublings == kMaxDoublings) break;
     R = 2.0f * R;
+  }
+  if (IER == kRootNotBracketed &&
+      !aboveBound(TPCM.TDISPL, largestBoxDisplacement(TPCM.VKMT, TPCM.VKML, TPCM.DWATR))) {
+    h.EDRAFT = boxPeakDraft(TPCM.VKMT, TPCM.VKML);
+    return;
   }
   if (IER != kRootFound) {
     fatalStop("SHPCHR", TPCM.EDUNIT,
@@ -244,16 +253,11 @@ void naturalFrequencies(float keel) {
 
 }  // namespace
 
-float FCT(float& T) {
-  const float ML = TPCM.VKML;
-  const float MT = TPCM.VKMT;
-  const float DELTA = HIMEM.DELTA;
-  return (36.0f * T * T - 72.0f * T * (ML + MT) + 144.0f * ML * MT) * T * T * T * T - DELTA * DELTA;
-}
+float FCT(float& T) { return boxVolumeMisfit(T, TPCM.VKMT, TPCM.VKML, HIMEM.DELTA); }
 
 void SHPCHR() {
   Himem& h = HIMEM;
-  h.DELTA = TPCM.TDISPL * 1000.0f / TPCM.DWATR;
+  h.DELTA = displacedVolume(TPCM.TDISPL, TPCM.DWATR);
   h.EPS = 0.001f;
   findBoxDraft();
   shapeTheBox();

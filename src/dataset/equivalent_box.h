@@ -1,0 +1,33 @@
+// The ship hull model's equivalent box: the rectangular box of the hull's displaced volume V whose
+// metacentres stand KMT and KML above its keel. A box of draft T, beam B and length L has
+// KMT = T/2 + B^2/(12 T) and KML = T/2 + L^2/(12 T), so B^2 = 12 T KMT - 6 T^2, L^2 = 12 T KML - 6 T^2
+// and its volume squared, (L B T)^2 = T^4 (36 T^2 - 72 T (KML + KMT) + 144 KML KMT), rises from 0 to
+// a peak and falls to 0 again at T = 2 KMT: a volume above the peak's has no box with those
+// metacentres, whatever the hull's waterline and draft; any other has one of draft up to the peak's.
+// The hull model (SHPCHR, hull/ship) finds its box from these, and the displacement's check
+// (value_ranges) bounds the displacement by the peak, so that the two give one verdict.
+#pragma once
+
+namespace qv {
+
+// (L B T)^2 less V^2 for the box of draft T with the metacentres KMT and KML: a root is the box's
+// draft.
+float boxVolumeMisfit(float T, float kmt, float kml, float volume);
+
+// The draft of the box of largest volume, from R = KML / KMT + 1: the root of
+// 216 T^2 - 360 (KML + KMT) T + 576 KML KMT below the two metacentres,
+// (5/6 R - sqrt(25/36 R^2 - 8/3 (R - 1))) KMT. The hull model widens its search by doubling R.
+float boxPeakDraftOfRatio(float kmt, float R);
+// The draft of the box of largest volume for the metacentres KMT and KML.
+float boxPeakDraft(float kmt, float kml);
+
+// The volume displaced by `displacement` [kips | t] in water of `density` [lb/ft^3 | kgf/m^3].
+float displacedVolume(float displacement, float density);
+
+// The displacement [kips | t] of the box of largest volume for the metacentres KMT and KML in water
+// of `density`: the largest that has an equivalent box, a bound of what the displacement is (a
+// value within a float's rounding of it is that box, aboveBound, value_ranges). Not a number where
+// the metacentres give no box (either not above 0).
+float largestBoxDisplacement(float kmt, float kml, float density);
+
+}  // namespace qv

@@ -1,0 +1,110 @@
+// The force models of page 8 as the run reads them: each of the wind's, the current's and the wave
+// drift's words holds a model code per direction (4-bit fields 1 to 3: Cx, Cy, Cz), and a word whose
+// fields hold a code of no model, as a file damaged outside the editor does, is refused before any
+// stage, naming its page and item and the codes a direction takes. The run once went on: the drift
+// model warned "Drift forces for this vessel type are not implemented." at every frequency of every
+// call (8,651 times on riser-calm) and took the coefficients as 0, naming no page or item, and the
+// low-frequency report named no model.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "dataset/tpcm.h"
+#include "example_run.h"
+#include "platform/block_reset.h"
+#include "platform/units.h"
+#include "support/checks.h"
+#include "support/example_data.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+using testing_support::contains;
+using testing_support::edited;
+using testing_support::example;
+using testing_support::readFileText;
+
+class ForceModelCodesRun : public testing_support::ExampleRun {
+ protected:
+  // The run of an example or a user's case (tests/e2e/cases/<name>) with `edit` made to it: -1 when
+  // it runs to its end, else the status of its stop; the messages stay in "Diagnostics.stxt".
+  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
+    closeAllUnits();
+    resetAllBlocks();
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+    const std::string image =
+        name == "tanker-yoke"
+            ? example(name)
+            : readFileText(std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name / "SALMDAT");
+    const int status = runImage(edited(image, edit));
+    closeAllUnits();  // as the runner does at its end: the diagnostics written out
+    return status;
+  }
+};
+
+// A model code in each of the three fields of a word, from Cx in the lowest.
+constexpr std::int32_t codes(int cx, int cy, int cz) { return cx + 16 * cy + 256 * cz; }
+
+TEST_F(ForceModelCodesRun, ACodeOfNoModelIsRefusedBeforeAnyStage) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<void(Tpcm&)> edit;
+    std::string refusal;  // its lines joined; empty: the run goes to its end
+  };
+  const Case cases[] = {
+      // The drift model's word at 2 gives surge the legacy tanker model and sway and yaw code 0.
+      {"the drift word at 2", "riser-calm", [](Tpcm& t) { t.LWVCOF = 2; },
+       " ++> Fatal Warning: Wave force model (page 8, item 22) is 2; the analysis needs a model of page 8's "
+       "list for each of Cx, Cy and Cz: codes 1 to 7 in the word's 4-bit fields 1, 2 and 3 (from the "
+       "lowest), which hold 2, 0 and 0."},
+      {"the drift word at 2184, code 8 in every field", "tanker-yoke", [](Tpcm& t) { t.LWVCOF = 2184; },
+       " ++> Fatal Warning: Wave force model (page 8, item 22) is 2184; the analysis needs a model of page 8's "
+       "list for each of Cx, Cy and Cz: codes 1 to 7 in the word's 4-bit fields 1, 2 and 3 (from the "
+       "lowest), which hold 8, 8 and 8."},
+      // The wind's and the current's words had the same hole: a warning once, the coefficients 0.
+      {"the wind's yaw at code 0", "tanker-yoke", [](Tpcm& t) { t.LWBARG = codes(4, 4, 0); },
+       " ++> Fatal Warning: Wind force model (page 8, item 2) is 68; the analysis needs a model of page 8's "
+       "list for each of Cx, Cy and Cz: codes 1 to 5 in the word's 4-bit fields 1, 2 and 3 (from the "
+       "lowest), which hold 4, 4 and 0."},
+      {"the current's sway at code 8", "tanker-yoke", [](Tpcm& t) { t.LCBARG = codes(5, 8, 5); },
+       " ++> Fatal Warning: Current force model (page 8, item 12) is 1413; the analysis needs a model of page "
+       "8's list for each of Cx, Cy and Cz: codes 1 to 7 or 15 (NSMB Tanker '91 with its \"Mean\" curve) in "
+       "the word's 4-bit fields 1, 2 and 3 (from the lowest), which hold 5, 8 and 5."},
+      // The models the page writes run: a model of its own in each direction, the last of each list.
+      {"a drift model of its own in each direction", "tanker-yoke",
+       [](Tpcm& t) { t.LWVCOF = codes(6, 2, 6); }, ""},
+      {"the last models of the lists", "tanker-yoke", [](Tpcm& t) {
+         t.LWBARG = codes(5, 5, 5);
+         t.LCBARG = codes(7, 7, 7);
+       }, ""},
+      // Where no stage reads the words, nothing refuses them: the statics alone.
+      {"code 8 everywhere under the statics alone", "tanker-yoke", [](Tpcm& t) {
+         t.LQUAS = 0;
+         t.LWVCOF = t.LWBARG = t.LCBARG = 2184;
+       }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int status = runCase(c.name, c.edit);
+    const std::string diagnostics = testing_support::flatMessage(readFileText("Diagnostics.stxt"));
+    EXPECT_FALSE(contains(diagnostics, "not implemented")) << diagnostics;
+    EXPECT_FALSE(contains(diagnostics, "selects no model")) << diagnostics;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(status, -1) << diagnostics;
+      continue;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(contains(diagnostics, c.refusal)) << diagnostics;
+    // Before any stage: no report begun.
+    EXPECT_FALSE(std::filesystem::exists("TANKRAO.stxt"));
+    EXPECT_FALSE(std::filesystem::exists("STATOUT.stxt"));
+  }
+}
+
+}  // namespace
+}  // namespace qv
