@@ -952,9 +952,7 @@ Range metacentreAboveGravity(bool roll) {
   }
   // The box's least, searched only where the box does not float now: the refusal's range (its
   // others) holds it always.
-  const float km = roll ? TPCM.TVKMT : TPCM.TVKML;
-  if (hullModel() == HullModel::kShip && sound(km) && !boxFloats(roll ? km : TPCM.TVKML, roll ? TPCM.TVKMT : km))
-    r = leaning(r, boxMetacentre(roll));
+  if (hullModel() == HullModel::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
   return r;
 }
 Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
