@@ -391,6 +391,13 @@ std::string endsText(const Range& r) {
 // between the ends makes it a range of sizes.
 std::string rangeText(Range r) {
   if (!r.text.empty()) return r.text;
+  // Ends that two other values set and that cross leave no value to name: the values that set them
+  // are named, one of which is to change first. (A bound leans on another value only where that
+  // value passes its own checks and leaves a range, so no refusal of the registry comes here.)
+  if (r.low.kind != EndKind::kNone && r.high.kind != EndKind::kNone && firstAdmitted(r.low) > lastAdmitted(r.high)) {
+    return "no value while " + lowFigure(r.low) + said(r.low.of) + " lies above " + highFigure(r.high) +
+           said(r.high.of) + "; one of those is to change first";
+  }
   if (r.hole.kind == EndKind::kNone) return endsText(r);
   const float size = firstAdmitted(r.hole);
   const float first = firstAdmitted(r.low), last = lastAdmitted(r.high);
@@ -957,8 +964,9 @@ Range metacentreAboveGravity(bool roll) {
 }
 Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
 Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
-Range transverseBox(int) { return boxMetacentre(true); }
-Range longitudinalBox(int) { return boxMetacentre(false); }
+// What the box admits of the metacentre, where it leaves a range: the refusal's range holds it.
+Range transverseBox(int) { return leaning(metacentreAboveGravity(true), boxMetacentre(true)); }
+Range longitudinalBox(int) { return leaning(metacentreAboveGravity(false), boxMetacentre(false)); }
 
 // The disc model's equivalent cylinder has the buoy's waterplane area and displacement, and its
 // draft E = d + sqrt(d^2 - 2 e), with d = T - KG and e = (KB - KG) V / A, puts its centre of
@@ -1149,6 +1157,8 @@ Range onPeriodGrid(std::int32_t type) {
   if (type != kSpectrumDefaultSwell || n < 2) return {};
   for (const int i : {1, 2, n})
     if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
+  // A grid that does not rise has the run's own check of the grid (checkRunData).
+  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
   const auto onGrid = [n](float period) {
     const float position = swellGridPosition(period);
     return position >= 1.0f && position < static_cast<float>(n + 1);
