@@ -12,6 +12,7 @@
 
 #include "dataset/force_model.h"
 #include "dataset/new_dataset.h"
+#include "dataset/run_stages.h"
 #include "dataset/tpcm_codes.h"
 #include "dataset/updaters.h"
 #include "platform/stop.h"
@@ -234,7 +235,7 @@ void missingCoefficientFile(LoadReport& report, const Program& p, char& ANSWER) 
   if (ANSWER != 'M' && ANSWER != 'E') return;
   // Only the vessel's load models read the tables: a free column, or a column without the vessel
   // pages, needs no "LOWDAT" (and executes from the start menu as it stands).
-  if (!vesselAnalysed(TPCM.FRESLM, TPCM.LQUAS)) return;
+  if (!stagesRun(TPCM).has(RunStage::kVesselPasses)) return;
 
   CLEAR(unit);
   if (!report.unattended && !report.notesOpen) report.openNotes(p.CMPUTQ);

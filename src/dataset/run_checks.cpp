@@ -17,6 +17,7 @@
 #include "dataset/force_model.h"
 #include "dataset/hull_ends.h"
 #include "dataset/lowcof.h"
+#include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
@@ -191,10 +192,9 @@ float uprightHeight(int last) {
 
 // The run reaches the wave-frequency dynamics: asked for (page 17), and for an attached SALM after
 // the vessel's response.
-bool dynamicsRun() {
-  const Tpcm& t = TPCM;
-  return t.LDYN != 0 && (t.FRESLM != 0 || t.LQUAS != 0);
-}
+bool dynamicsRun() { return stagesRun(TPCM).meets(RunStage::kAttachedDynamics | RunStage::kFreeDynamics); }
+// The run analyses the vessel: its passes, the slow drift and the low-frequency report.
+bool vesselRuns() { return stagesRun(TPCM).has(RunStage::kVesselPasses); }
 
 // A length for a message, with the unit label of the pages (" feet" or " meters").
 std::string lengthText(float value) {
@@ -288,20 +288,17 @@ std::optional<float> leastFittingEndFactor(bool bow) {
 
 bool runEvaluatesWindCoefficients() {
   const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) && t.LWIND != 0;
+  return vesselRuns() && t.LWIND != 0;
 }
 
 bool runEvaluatesCurrentCoefficients() {
   const Tpcm& t = TPCM;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS)) return false;
+  if (!vesselRuns()) return false;
   const bool shipDriftDrag = t.LEGDRG == 0 && t.VESTYP == kShipVessel && t.SEMI_LIKE == 0 && anySea();
   return t.LCURNT != 0 || shipDriftDrag;
 }
 
-bool runEvaluatesDriftCoefficients() {
-  const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) && anySea();
-}
+bool runEvaluatesDriftCoefficients() { return vesselRuns() && anySea(); }
 
 void addEmptyUserCoefficientFindings(std::vector<RunFinding>& findings) {
   const Tpcm& t = TPCM;
@@ -929,7 +926,7 @@ std::string_view columnHullName(std::int32_t vestyp) {
 std::optional<RunFinding> semiWaterlineFinding() {
   const Tpcm& t = TPCM;
   const bool semiModel = t.VESTYP != kShipVessel && t.VESTYP != kJackUp && t.SEMI_LIKE != 0;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS) || !semiModel) return std::nullopt;
+  if (!vesselRuns() || !semiModel) return std::nullopt;
   constexpr int kHullMembers = 50;  // the extent of the hull-member table
   const int count = std::clamp<int>(t.NCYL, 0, kHullMembers);
   int members = 0;
@@ -965,7 +962,7 @@ std::optional<RunFinding> semiWaterlineFinding() {
 std::optional<RunFinding> discFeedbackFinding() {
   const Tpcm& t = TPCM;
   const bool discModel = t.VESTYP == kDiscBuoy && t.SEMI_LIKE == 0;
-  if (!vesselAnalysed(t.FRESLM, t.LQUAS) || !discModel || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
+  if (!vesselRuns() || !discModel || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
   std::vector<std::string> unsprung;
   if (t.LSGPRD != 1) unsprung.push_back("surge");
   if (t.LSWPRD != 1) unsprung.push_back("sway");
@@ -987,10 +984,7 @@ namespace {
 constexpr std::int32_t kProfileFromFile = 3;
 
 // The wave stages run: the vessel's response, or the wave-frequency dynamics.
-bool waveStagesRun() {
-  const Tpcm& t = TPCM;
-  return vesselAnalysed(t.FRESLM, t.LQUAS) || dynamicsRun();
-}
+bool waveStagesRun() { return vesselRuns() || dynamicsRun(); }
 
 // The choices of the sea and swells that take "WAVSPEC.txt", each with its page and item.
 std::vector<std::string> waveSpectrumChoices() {
@@ -1008,7 +1002,7 @@ std::vector<std::string> waveSpectrumChoices() {
 // Whether the run reads the file: where the stages that read it run, for a choice that takes it.
 bool runReads(EnvironmentFile file) {
   const Tpcm& t = TPCM;
-  const bool vessel = vesselAnalysed(t.FRESLM, t.LQUAS);
+  const bool vessel = vesselRuns();
   switch (file) {
     case EnvironmentFile::kWaveSpectrum: return waveStagesRun() && !waveSpectrumChoices().empty();
     // The slow drift evaluates the gusts of a flow that blows, at its stable equilibrium.

@@ -46,7 +46,7 @@ struct RunFinding {
 std::vector<RunFinding> runFindings();
 
 // Whether the run evaluates the vessel's force coefficients of a load. Only the slow drift of an
-// attached SALM with the vessel analysed (vesselAnalysed) does: the wind's with the wind on; the
+// attached SALM with the vessel analysed (stagesRun, dataset/run_stages) does: the wind's with the wind on; the
 // current's with a current, and for the drift drag of a ship hull (LEGDRG 0) in any sea; the wave
 // drift's in any sea (irregular waves or a swell).
 bool runEvaluatesWindCoefficients();

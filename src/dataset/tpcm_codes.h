@@ -61,6 +61,10 @@ inline constexpr std::int32_t kMetricUnits = 1;   // metres, metric tons, millim
 // knots on page 6, by these factors.
 inline constexpr float kFeetPerSecondPerKnot = 1.687f;
 inline constexpr float kMetresPerSecondPerKnot = 0.514f;
+// The acceleration of gravity in the data set's units, as every stage and page takes it.
+inline constexpr float kGravityEnglish = 32.152f;  // [ft/s^2]
+inline constexpr float kGravityMetric = 9.8f;      // [m/s^2]
+constexpr float gravityOf(std::int32_t nunts) { return nunts == kMetricUnits ? kGravityMetric : kGravityEnglish; }
 
 // ---- WAVTYP, SWLTYP, SWLTYP2: the spectrum of a wave system ----
 // Any code outside the table is computed as the Pierson-Moskowitz shape with the given peak period.

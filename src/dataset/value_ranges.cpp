@@ -14,9 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/admitted_range.h"
 #include "dataset/column_reach.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
+#include "dataset/run_stages.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/circle_constants.h"
@@ -32,26 +34,23 @@ namespace qv {
 
 namespace {
 
+using namespace ranges;
+
 // ---- The stages that read a value ----
 //
-// The stages of a run follow from the data set (the runner's stage table, run/analysis_run): the
-// statics always; for an attached SALM with the vessel analysed the vessel passes, the current
-// profile, the slow drift (with a buoyant riser's judge) and the low-frequency report, and then the
-// column's wave-frequency dynamics when asked for; for a free SALM its own wave-frequency dynamics
-// when asked for. Each row of the registry names the stages that read its value, each group with
+// The stages of a run follow from the data set (stagesRun, dataset/run_stages, which the runner
+// reads too). Each row of the registry names the stages that read its value, each group with
 // the condition of the data set under which it does, and the value is checked wherever one of them
 // runs and reads it: the union of its readers, never one of them.
 
-enum Stage : unsigned {
-  kStatics = 1u << 0,             // STSALM
-  kVesselPasses = 1u << 1,        // VESL1, VESL2 and VESL3 with the hull models
-  kCurrentProfile = 1u << 2,      // CURPROF_INIT
-  kSlowDrift = 1u << 3,           // SLOMOR with the low-frequency loads and the buoyant riser's judge
-  kLowFrequencyReport = 1u << 4,  // LOWPRT
-  kAttachedDynamics = 1u << 5,    // DYNSLM
-  kFreeDynamics = 1u << 6,        // FREMOT
-};
-using Stages = unsigned;
+using Stages = RunStages;
+constexpr Stages kStatics = RunStage::kStatics;
+constexpr Stages kVesselPasses = RunStage::kVesselPasses;
+constexpr Stages kCurrentProfile = RunStage::kCurrentProfile;
+constexpr Stages kSlowDrift = RunStage::kSlowDrift;
+constexpr Stages kLowFrequencyReport = RunStage::kLowFrequencyReport;
+constexpr Stages kAttachedDynamics = RunStage::kAttachedDynamics;
+constexpr Stages kFreeDynamics = RunStage::kFreeDynamics;
 // The stages of an attached SALM with the vessel analysed (its wave-frequency dynamics apart).
 constexpr Stages kVessel = kVesselPasses | kCurrentProfile | kSlowDrift | kLowFrequencyReport;
 // The wave-frequency dynamics, of either column.
@@ -61,19 +60,13 @@ constexpr Stages kWaves = kVessel | kDynamics;
 constexpr Stages kEveryStage = kStatics | kVessel | kDynamics;
 
 // Whether one of `stages` runs for the data set in TPCM.
-bool anyRuns(Stages stages) {
-  const Tpcm& t = TPCM;
-  const bool vessel = vesselAnalysed(t.FRESLM, t.LQUAS);
-  return (stages & kStatics) != 0 || (vessel && (stages & kVessel) != 0) ||
-         (vessel && t.LDYN != 0 && (stages & kAttachedDynamics) != 0) ||
-         (t.FRESLM != 0 && t.LDYN != 0 && (stages & kFreeDynamics) != 0);
-}
+bool anyRuns(Stages stages) { return stagesRun(TPCM).meets(stages); }
 
 bool always() { return true; }
 
 // Stages that read a value under a condition of the data set.
 struct ReadBy {
-  Stages stages = 0;
+  Stages stages = {};
   bool (*when)() = always;
 };
 // A value's readers: one group of stages, or two that read it under different conditions.
@@ -81,7 +74,7 @@ struct Readers {
   ReadBy first;
   ReadBy second{};
 };
-bool reads(const ReadBy& r) { return r.stages != 0 && anyRuns(r.stages) && r.when(); }
+bool reads(const ReadBy& r) { return anyRuns(r.stages) && r.when(); }
 bool readBy(const Readers& r) { return reads(r.first) || reads(r.second); }
 
 // The conditions under which a stage reads a value, in the words of the pages.
@@ -155,281 +148,6 @@ int ochiComponents() {
 // The sea states' heights and periods: the NPARM sea states, and an Ochi-Hubble sea's components.
 int seaRows() { return std::max(seaStates(), hasComponents(TPCM.WAVTYP) ? ochiComponents() : 0); }
 
-// ---- Ranges: what the checks of a value admit ----
-//
-// Every check of a value admits a range of it: its need (a finite number; above 0; 0 or more), its
-// bound (what it is beside the others), its being no subnormal float, and the checks of other
-// findings about the same value. A refusal names the range that all of them admit together,
-// whichever refuses first, so that each end it names, typed as printed, passes every one of them.
-// Each check decides by its own comparison; its range says where that comparison changes its answer
-// and how a message names the place.
-
-float largestTaken(float high);
-float smallestTaken(float low);
-float ulpsAbove(float x, std::int64_t n);
-double shownFixed(float x);
-
-// One end of a range.
-struct End {
-  enum class Kind {
-    kNone,     // no end on this side
-    kRounded,  // a bound of what the value is, taken within a float's rounding (aboveBound, belowBound)
-    kExact,    // the end itself inside, compared exactly
-    kOpen,     // the end itself outside, compared exactly ("above 0")
-    kPrinted,  // the figure of a report's field, an upper end (abovePrintedBound)
-  };
-  Kind kind = Kind::kNone;
-  float at = 0.0f;        // where the check compares
-  double printed = 0.0;   // kPrinted: the figure, on the hundredth
-  std::string shown = {};  // the end as a message names it, where the kind's own naming does not serve
-  std::string of = {};     // what sets it, said beside it
-};
-using EndKind = End::Kind;
-
-End rounded(float at, std::string_view of = {}) { return {EndKind::kRounded, at, 0.0, {}, std::string(of)}; }
-End exactly(float at, std::string_view of = {}) { return {EndKind::kExact, at, 0.0, {}, std::string(of)}; }
-End openAt(float at, std::string_view of = {}) { return {EndKind::kOpen, at, 0.0, {}, std::string(of)}; }
-End printedAt(double printed, std::string_view of = {}) {
-  return {EndKind::kPrinted, static_cast<float>(printed), printed, {}, std::string(of)};
-}
-
-constexpr std::string_view kValueNoun = "a value";
-
-// What a check admits: from `low` to `high`, less a hole of the values whose size lies below the
-// hole's end (0 apart, where `zero` keeps it).
-struct Range {
-  End low, high;
-  End hole = {};
-  bool zero = true;
-  std::string zeroOf = {};                 // what 0 stands for, said beside it
-  std::string noun = std::string(kValueNoun);
-  std::string unit = {};                   // said after the figure of the upper end: " knots"
-  std::string text = {};                   // the range in words of its own, while no other check narrows it
-  std::function<bool(float)> refuses = {};  // the check's own comparison, where its ends do not make it
-};
-
-// The first value a lower end takes in, the last an upper end does.
-float firstAdmitted(const End& low) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  switch (low.kind) {
-    case EndKind::kNone: return -kInf;
-    case EndKind::kRounded: return smallestTaken(low.at);
-    case EndKind::kExact: return low.at;
-    case EndKind::kOpen: return std::nextafter(low.at, kInf);
-    case EndKind::kPrinted: break;
-  }
-  return low.at;
-}
-
-// The largest float whose two decimals in a fixed field read at most `printed`.
-float lastPrintedTaken(double printed) {
-  const float near = static_cast<float>(printed);
-  std::int64_t inside = -1;
-  while (abovePrintedBound(ulpsAbove(near, inside), printed)) inside *= 2;
-  std::int64_t beyond = 1;
-  while (!abovePrintedBound(ulpsAbove(near, beyond), printed)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (abovePrintedBound(ulpsAbove(near, middle), printed) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(near, inside);
-}
-
-float lastAdmitted(const End& high) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  switch (high.kind) {
-    case EndKind::kNone: return kInf;
-    case EndKind::kRounded: return largestTaken(high.at);
-    case EndKind::kExact: return high.at;
-    case EndKind::kOpen: return std::nextafter(high.at, -kInf);
-    case EndKind::kPrinted: return lastPrintedTaken(high.printed);
-  }
-  return high.at;
-}
-
-bool below(const End& low, float x) {
-  switch (low.kind) {
-    case EndKind::kNone: return false;
-    case EndKind::kRounded: return belowBound(x, low.at);
-    case EndKind::kExact: return !(x >= low.at);
-    case EndKind::kOpen: return !(x > low.at);
-    case EndKind::kPrinted: break;
-  }
-  return false;
-}
-
-bool above(const End& high, float x) {
-  switch (high.kind) {
-    case EndKind::kNone: return false;
-    case EndKind::kRounded: return aboveBound(x, high.at);
-    case EndKind::kExact: return !(x <= high.at);
-    case EndKind::kOpen: return !(x < high.at);
-    case EndKind::kPrinted: return abovePrintedBound(x, high.printed);
-  }
-  return false;
-}
-
-bool refuses(const Range& r, float x) {
-  if (r.refuses) return r.refuses(x);
-  if (below(r.low, x) || above(r.high, x)) return true;
-  if (r.hole.kind == EndKind::kNone) return false;
-  if (x == 0.0f) return !r.zero;
-  return below(r.hole, std::fabs(x));
-}
-
-// Whether the hole of `r` refuses any value within its ends.
-bool holeMatters(const Range& r) {
-  if (r.hole.kind == EndKind::kNone) return false;
-  const float size = firstAdmitted(r.hole), first = firstAdmitted(r.low), last = lastAdmitted(r.high);
-  if (size <= 0.0f) return !r.zero && first <= 0.0f && last >= 0.0f;
-  return first < size && last > -size;
-}
-
-bool sameEnd(const End& a, const End& b) { return a.kind == b.kind && a.at == b.at && a.printed == b.printed; }
-
-// What `a` and `b` admit together: the nearer end on each side, the wider hole, 0 where both take
-// it; the words of either where the other narrows nothing.
-Range together(const Range& a, const Range& b) {
-  Range r = a;
-  if (firstAdmitted(b.low) > firstAdmitted(a.low)) r.low = b.low;
-  if (lastAdmitted(b.high) < lastAdmitted(a.high)) r.high = b.high;
-  const bool aHole = a.hole.kind != EndKind::kNone, bHole = b.hole.kind != EndKind::kNone;
-  if (bHole && (!aHole || firstAdmitted(b.hole) > firstAdmitted(a.hole))) {
-    r.hole = b.hole;
-    r.zeroOf = b.zeroOf;
-  }
-  r.zero = (!aHole || a.zero) && (!bHole || b.zero);
-  if (!holeMatters(r)) {
-    r.hole = {};
-    r.zero = true;
-  }
-  if (r.noun == kValueNoun) r.noun = b.noun;
-  if (r.unit.empty()) r.unit = b.unit;
-  const auto narrowed = [&r](const Range& own) {
-    const bool hole = own.hole.kind != EndKind::kNone;
-    return !sameEnd(r.low, own.low) || !sameEnd(r.high, own.high) || !sameEnd(r.hole, own.hole) ||
-           (hole && r.zero != own.zero);
-  };
-  r.text = !a.text.empty() && !narrowed(a) ? a.text : !b.text.empty() && !narrowed(b) ? b.text : "";
-  r.refuses = {};
-  return r;
-}
-
-// The ends of a range as a refusal names them: the last value the comparison takes as that end,
-// rounded inward to the figure a message prints (util/advised_amount), so that the end typed as
-// printed passes and every figure beyond it fails.
-std::string mostText(float high) {
-  const std::optional<double> most = advisedMost(largestTaken(high));
-  return most ? amountText(*most) : messageValue(high);
-}
-std::string leastText(float low) {
-  const std::optional<double> least = advisedLeast(smallestTaken(low));
-  return least ? amountText(*least) : messageValue(low);
-}
-
-std::string lowFigure(const End& e) {
-  if (!e.shown.empty()) return e.shown;
-  switch (e.kind) {
-    case EndKind::kRounded: return leastText(e.at);
-    case EndKind::kExact: {
-      const std::optional<double> least = advisedLeast(e.at);
-      return least ? amountText(*least) : messageValue(e.at);
-    }
-    case EndKind::kOpen: return e.at == 0.0f ? "0" : messageValue(e.at);
-    case EndKind::kNone:
-    case EndKind::kPrinted: break;
-  }
-  return {};
-}
-
-std::string highFigure(const End& e) {
-  if (!e.shown.empty()) return e.shown;
-  switch (e.kind) {
-    case EndKind::kRounded: return mostText(e.at);
-    case EndKind::kExact: {
-      const std::optional<double> most = advisedMost(e.at);
-      return most ? amountText(*most) : messageValue(e.at);
-    }
-    case EndKind::kOpen: return e.at == 0.0f ? "0" : messageValue(e.at);
-    case EndKind::kPrinted: return amountText(e.printed, AmountForm::kFixed);
-    case EndKind::kNone: break;
-  }
-  return {};
-}
-
-std::string said(const std::string& of) { return of.empty() ? std::string() : " (" + of + ")"; }
-
-// "a value from 0.00 to 23.62 (half the beam, page 5, item 9)": the ends, what sets the lower one
-// beside it where it is not what sets the upper one, and that after the upper end's unit.
-std::string endsText(const Range& r) {
-  const End& lo = r.low;
-  const End& hi = r.high;
-  const bool hasLow = lo.kind != EndKind::kNone, hasHigh = hi.kind != EndKind::kNone;
-  if (!hasLow && !hasHigh) return "a finite number";
-  const std::string lowOf = hasHigh && lo.of != hi.of ? said(lo.of) : std::string();
-  const std::string trailing = said(hasHigh ? hi.of : lo.of);
-  std::string text = r.noun;
-  if (hasLow && hasHigh) {
-    const std::string upper = (hi.kind == EndKind::kOpen ? "below " : "") + highFigure(hi);
-    text += lo.kind == EndKind::kOpen
-                ? " above " + lowFigure(lo) + lowOf + " and " + (hi.kind == EndKind::kOpen ? "" : "at most ") + upper
-                : " from " + lowFigure(lo) + lowOf + " to " + upper;
-  } else if (hasLow) {
-    if (lo.kind == EndKind::kOpen) text += " above " + lowFigure(lo);
-    else if (lo.at == 0.0f && lo.of.empty() && lo.shown.empty()) text += " of 0 or more";
-    else text += " of at least " + lowFigure(lo);
-  } else {
-    text += (hi.kind == EndKind::kOpen ? " below " : " of at most ") + highFigure(hi);
-  }
-  return text + r.unit + trailing;
-}
-
-// The range as a refusal names it. A hole at one side of 0 moves the end there to its size; one
-// between the ends makes it a range of sizes.
-std::string rangeText(Range r) {
-  if (!r.text.empty()) return r.text;
-  // Ends that two other values set and that cross leave no value to name: the values that set them
-  // are named, one of which is to change first. (A bound leans on another value only where that
-  // value passes its own checks and leaves a range, so no refusal of the registry comes here.)
-  if (r.low.kind != EndKind::kNone && r.high.kind != EndKind::kNone && firstAdmitted(r.low) > lastAdmitted(r.high)) {
-    return "no value while " + lowFigure(r.low) + said(r.low.of) + " lies above " + highFigure(r.high) +
-           said(r.high.of) + "; one of those is to change first";
-  }
-  if (r.hole.kind == EndKind::kNone) return endsText(r);
-  const float size = firstAdmitted(r.hole);
-  const float first = firstAdmitted(r.low), last = lastAdmitted(r.high);
-  const bool zeroIn = r.zero && first <= 0.0f && last >= 0.0f;
-  const std::string zero = zeroIn ? "0" + said(r.zeroOf) + " or " : std::string();
-  if (!holeMatters(r)) {
-    r.hole = {};
-    return endsText(r);
-  }
-  if (size <= 0.0f) {  // a hole of 0 alone
-    const bool noEnds = r.low.kind == EndKind::kNone && r.high.kind == EndKind::kNone;
-    return (noEnds ? r.noun : endsText(r) + ",") + " other than 0" + said(r.hole.of);
-  }
-  if (first > -size && last < size) return zeroIn ? "0" + said(r.zeroOf) : "no value";
-  if (first > -size) {
-    r.low = r.hole;
-    return zero + endsText(r);
-  }
-  if (last < size) {
-    r.high = r.hole;
-    r.high.at = -r.hole.at;
-    if (!r.high.shown.empty()) r.high.shown = "-" + r.high.shown;
-    return zero + endsText(r);
-  }
-  const bool symmetric = r.low.kind == r.high.kind && r.low.at == -r.high.at && r.low.printed == -r.high.printed;
-  if (!symmetric) return zero + endsText(r) + ", at least " + lowFigure(r.hole) + " in size" + said(r.hole.of);
-  Range sizes = r;
-  sizes.low = r.hole;
-  sizes.unit += " in size";
-  return zero + endsText(sizes);
-}
-
 // ---- Bounds: what a value must be beside what it is ----
 //
 // Each bound gives the range it admits; none (a range without ends) where it does not judge the
@@ -477,18 +195,27 @@ float leanedOn(float x, Need need, Bound own, int k = 0) {
   return own == nullptr || !refuses(own(k), x) ? x : kNoValue;
 }
 
-// Whether the ends `low` and `high` leave no value between them, by their comparisons.
-bool crossing(const End& low, const End& high) {
-  if (low.kind == EndKind::kNone || high.kind == EndKind::kNone) return false;
-  if (low.at != high.at) return low.at > high.at;
-  return low.kind == EndKind::kOpen || high.kind == EndKind::kOpen;
+// Whether the checks of `r` leave no value between their nearest lower and upper ends, each by where
+// it compares (an end a search finds lies within its reach of that).
+bool crossing(const Range& r) {
+  const End* low = nullptr;
+  const End* high = nullptr;
+  const auto look = [&](const Range& part) {
+    if (part.low.kind != EndKind::kNone && (low == nullptr || part.low.at > low->at)) low = &part.low;
+    if (part.high.kind != EndKind::kNone && (high == nullptr || part.high.at < high->at)) high = &part.high;
+  };
+  if (r.parts.empty()) look(r);
+  for (const Range& part : r.parts) look(part);
+  if (low == nullptr || high == nullptr) return false;
+  if (low->at != high->at) return low->at > high->at;
+  return low->kind == EndKind::kOpen || high->kind == EndKind::kOpen;
 }
 // What `own`, a range of the value's own, and `lean`, one that another value sets, admit together;
 // `own` alone where `lean` would leave nothing of it: that other value then lies beyond anything
 // this one may be, and its own check, leaning on this one in turn, names it.
 Range leaning(const Range& own, const Range& lean) {
   Range r = together(own, lean);
-  return crossing(r.low, r.high) ? own : r;
+  return crossing(r) ? own : r;
 }
 
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
@@ -497,25 +224,6 @@ bool metric() { return TPCM.NUNTS == kMetricUnits; }
 constexpr float kFeetPerMetre = 3.2808399f;
 // A length given in metres, in the data set's unit.
 float length(float metres) { return metric() ? metres : metres * kFeetPerMetre; }
-
-bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
-
-Range between(float low, float high, std::string_view of = {}) { return {rounded(low, of), rounded(high, of)}; }
-// At most `limit`, another value of the data set named by `of`; nothing while that value is unsound.
-Range atMost(float limit, std::string_view of) {
-  if (!sound(limit)) return {};
-  return {{}, rounded(limit, of)};
-}
-// In size at most `limit`.
-Range sizeAtMost(float limit, std::string_view of) {
-  if (!sound(limit)) return {};
-  return between(-limit, limit, of);
-}
-// From `low`, a bound of what the value is, to the figure `printed` of a report's field, named as
-// the field prints it; `of` says what the range is.
-Range betweenPrinted(float low, double printed, std::string_view of) {
-  return {rounded(low, of), printedAt(printed, of)};
-}
 
 // The site. The water depth as the other bounds lean on it.
 float depth() { return leanedOn(TPCM.DEPTH, Need::kPositive, siteDepth); }
@@ -535,7 +243,7 @@ float waterDensityOf() { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensi
 float waveLength(float T) {
   const float d = depth();
   if (!sound(T) || !sound(d) || !unitsKnown()) return 0.0f;
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   float Y = 0.0f;
   int IER = kRootFound;
   WAVVEC(kTwoPi / T * std::sqrt(d / g), Y, IER);
@@ -557,10 +265,10 @@ Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   // A peak period that its own checks refuse has its own finding (T is no number then).
   const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
   if (!(L > 0.0f)) return deep;
-  Range breaking{{},
-                 rounded(kBreakingSteepness * L,
-                         "a seventh of the wave length " + messageValue(L) + " of the peak period " + messageValue(T) +
-                             " s (" + std::string(periodAt) + ") in the water depth: a steeper sea breaks")};
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L, T, at = std::string(periodAt)] {
+                   return "a seventh of the wave length " + messageValue(L) + " of the peak period " + messageValue(T) +
+                          " s (" + at + ") in the water depth: a steeper sea breaks";
+                 })};
   breaking.noun = "a height";
   return together(deep, breaking);
 }
@@ -584,19 +292,15 @@ Range secondSwellHeight(int) {
 // wave (height a seventh of its length, about 25.7 degrees) breaks.
 constexpr float kDepthBreakingRatio = 0.78f;
 // The longest period of the regular-wave grid and its wave length; a length of 0 where a period of
-// the grid has none.
+// the grid has none. The wave length grows with the period: only the longest one's is needed.
 std::pair<float, float> longestWave() {
-  float longest = 0.0f, longestLength = 0.0f;
+  float longest = 0.0f;
   for (int i = 1; i <= periods(); ++i) {
     const float T = leanedOn(TPCM.T(i), Need::kPositive, period, i);
-    const float L = waveLength(T);
-    if (!(L > 0.0f)) return {0.0f, 0.0f};
-    if (T > longest) {
-      longest = T;
-      longestLength = L;
-    }
+    if (!sound(T)) return {0.0f, 0.0f};
+    longest = std::max(longest, T);
   }
-  return {longest, longestLength};
+  return {longest, waveLength(longest)};
 }
 Range heightOrSlope(int) {
   const Tpcm& t = TPCM;
@@ -607,10 +311,10 @@ Range heightOrSlope(int) {
   if (!sound(depth())) return deep;
   const auto [longest, L] = longestWave();
   if (!(L > 0.0f)) return deep;
-  Range breaking{{}, rounded(kBreakingSteepness * L, "a seventh of the wave length " + messageValue(L) +
-                                                          " of the longest period " + messageValue(longest) +
-                                                          " s, page 14, item 2: a higher wave breaks at every "
-                                                          "period of the grid")};
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L, longest] {
+                   return "a seventh of the wave length " + messageValue(L) + " of the longest period " +
+                          messageValue(longest) + " s, page 14, item 2: a higher wave breaks at every period of the grid";
+                 })};
   breaking.noun = "a height";
   return together(deep, breaking);
 }
@@ -652,14 +356,20 @@ Range elementVolume(int k) {
                                 "a cylinder of the element's length and the water depth's diameter");
   if (!sound(waterDensityOf())) return cylinder;
   const float perVolume = TPCM.DWATR / 1000.0f;
-  const std::optional<double> largest = advisedMost(
-      kLargestPrintedWeight / perVolume,
-      [perVolume](double shown) {
-        return typedValue(shown, AmountForm::kFixed) * perVolume <= static_cast<float>(kLargestPrintedWeight);
-      },
-      AmountForm::kFixed);
-  if (!largest) return cylinder;
-  return together(cylinder, {{}, printedAt(*largest, "a buoyancy that the statics report prints")});
+  const double near = kLargestPrintedWeight / perVolume;
+  Range printed;
+  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
+                           [perVolume, near] {
+                             const std::optional<double> largest = advisedMost(
+                                 near,
+                                 [perVolume](double shown) {
+                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
+                                          static_cast<float>(kLargestPrintedWeight);
+                                 },
+                                 AmountForm::kFixed);
+                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
+                           });
+  return together(cylinder, printed);
 }
 // Measured from the element's lower end, a centre lies within the element.
 Range withinElement(int k) {
@@ -688,8 +398,11 @@ Range auxiliaryLoad(int k) {
   if (k < 2) return printed;
   const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
   if (!std::isfinite(before)) return printed;
-  return leaning(printed, {openAt(before, "the load of point " + std::to_string(k - 1) +
-                                              ": the loads rise from point to point"),
+  return leaning(printed, {openAt(before,
+                                  [k] {
+                                    return "the load of point " + std::to_string(k - 1) +
+                                           ": the loads rise from point to point";
+                                  }),
                            {}});
 }
 // Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
@@ -739,15 +452,18 @@ Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
   if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf())) return wider;
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestHeavePeriod;
   // Up to the figure the message shows: the waterplane of a heave period of 999.99 s is the least,
   // not one a float's rounding below it.
-  const std::optional<double> named = advisedLeast(t.DISPL * 1000.0f / t.DWATR * omega * omega / g);
-  if (!named) return wider;
+  const double least = t.DISPL * 1000.0f / t.DWATR * omega * omega / g;
   Range floats;
-  floats.hole = rounded(typedValue(*named),
-                        "the waterplane that floats the displacement, page 5, item 1, with a heave period of 999.99 s");
+  floats.hole = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
+    const std::optional<double> named = advisedLeast(least);
+    return named ? rounded(typedValue(*named), "the waterplane that floats the displacement, page 5, item 1, with a "
+                                                 "heave period of 999.99 s")
+                 : End{};
+  });
   floats.zeroOf = "the hull model's own";
   return together(wider, floats);
 }
@@ -844,7 +560,7 @@ constexpr float kLeastPrintedHeight = 0.01f;
 float leastMetacentricHeight(bool roll) {
   const float largest = hullModel() != HullModel::kShip ? vesselExtent() : roll ? beam() : waterlineLength();
   if (!sound(largest) || !unitsKnown()) return kNoValue;
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestReportedPeriod;
   return std::max(kLeastPrintedHeight, omega * omega * largest * largest / g);
 }
@@ -927,7 +643,7 @@ Range metacentreOwn(bool roll) {
   const float least = leastMetacentricHeight(roll);
   if (!formsMetacentricHeight(roll) || !sound(least)) return r;
   // KG is 0 or more: no metacentre below the least height floats a vessel upright.
-  Range keel{rounded(least, "the keel plus " + std::string(swingsText(roll))), {}};
+  Range keel{rounded(least, [roll] { return "the keel plus " + std::string(swingsText(roll)); }), {}};
   return leaning(r, keel);
 }
 // The least metacentre about the axis on which the ship model's box floats the displacement, with
@@ -953,8 +669,8 @@ Range metacentreAboveGravity(bool roll) {
   const float kg = leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel);
   const float least = leastMetacentricHeight(roll), share = gravityShare();
   if (formsMetacentricHeight(roll) && std::isfinite(kg) && sound(least) && sound(share)) {
-    r = leaning(r, {rounded(share * kg + least, "the center of gravity, page 5, item 5, plus " +
-                                                    std::string(swingsText(roll))),
+    r = leaning(r, {rounded(share * kg + least,
+                            [roll] { return "the center of gravity, page 5, item 5, plus " + std::string(swingsText(roll)); }),
                     {}});
   }
   // The box's least, searched only where the box does not float now: the refusal's range (its
@@ -1014,10 +730,11 @@ Range gravityCentre(int k) {
     const float km = metacentreOf(roll);
     if (!std::isfinite(km)) continue;
     r = leaning(r, {{},
-                    rounded((km - least) / share,
-                            std::string(roll ? "the transverse metacentre, page 5, item 2, less "
-                                             : "the longitudinal metacentre, page 5, item 3, less ") +
-                                std::string(swingsText(roll)))});
+                    rounded((km - least) / share, [roll] {
+                      return std::string(roll ? "the transverse metacentre, page 5, item 2, less "
+                                              : "the longitudinal metacentre, page 5, item 3, less ") +
+                             std::string(swingsText(roll));
+                    })});
   }
   if (hullModel() == HullModel::kDisc && !cylinderFloats(TPCM.TVKG)) r = leaning(r, discCylinder(k));
   return r;
@@ -1067,10 +784,11 @@ Range hullAngle(int) { return between(-45.0f, 45.0f, "degrees"); }
 float speedPerKnot() { return metric() ? kMetresPerSecondPerKnot : kFeetPerSecondPerKnot; }
 Range vesselSpeed(int) {
   if (!unitsKnown() || !sound(waterlineLength())) return {};
-  const float g = metric() ? 9.8f : 32.152f;
+  const float g = gravityOf(TPCM.NUNTS);
   const float limit = 0.5f * std::sqrt(g * waterlineLength());
-  Range r = sizeAtMost(limit / speedPerKnot(), "a Froude number of 0.5 on the waterline length " +
-                                                   messageValue(waterlineLength()) + ", page 5, item 8");
+  Range r = sizeAtMost(limit / speedPerKnot(), [lwl = waterlineLength()] {
+    return "a Froude number of 0.5 on the waterline length " + messageValue(lwl) + ", page 5, item 8";
+  });
   r.noun = "a speed";
   r.unit = " knots";
   return r;
@@ -1126,9 +844,10 @@ Range attachmentSeparation(int k) {
   sizes.noun = "a separation";
   sizes.zero = !yokeDynamics;
   if (memberSound) {
-    sizes.hole = rounded(kSmallestSeparationPerLength * member,
-                         "a hundredth of the length of the attachment's member, " + messageValue(member) +
-                             " (page 3, item 2): the side loads are its loads times its length over the separation");
+    sizes.hole = rounded(kSmallestSeparationPerLength * member, [member] {
+      return "a hundredth of the length of the attachment's member, " + messageValue(member) +
+             " (page 3, item 2): the side loads are its loads times its length over the separation";
+    });
   } else if (yokeDynamics) {
     sizes.hole = exactly(0.0f, "the yoke's side loads are its loads over it");
   }
@@ -1164,15 +883,19 @@ Range onPeriodGrid(std::int32_t type) {
     return position >= 1.0f && position < static_cast<float>(n + 1);
   };
   const float step = TPCM.T(2) - TPCM.T(1);
-  // The first figure that the test takes as typed, and the first one above it that it refuses.
-  const std::optional<double> first =
-      advisedLeast(TPCM.T(1) - 0.5f * step, [&](double shown) { return onGrid(typedValue(shown)); });
-  const std::optional<double> last =
-      advisedLeast(TPCM.T(n) + 0.5f * step, [&](double shown) { return !onGrid(typedValue(shown)); });
-  if (!first || !last) return {};
-  Range r{exactly(typedValue(*first), "page 14, item 2"), openAt(typedValue(*last), "page 14, item 2")};
-  r.low.shown = amountText(*first);
-  r.high.shown = amountText(*last);
+  // The first figure that the test takes as typed, and the first one above it that it refuses:
+  // searched for a refusal's words only, the test deciding by itself.
+  const auto figure = [onGrid](float near, bool inside, bool low) {
+    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
+      const std::optional<double> at =
+          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
+      if (!at) return End{};
+      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
+      e.shown = amountText(*at);
+      return e;
+    });
+  };
+  Range r{figure(TPCM.T(1) - 0.5f * step, true, true), figure(TPCM.T(n) + 0.5f * step, false, false)};
   r.noun = "a period on the regular wave periods,";
   r.refuses = [onGrid](float x) { return !onGrid(x); };
   return r;
@@ -1234,19 +957,21 @@ Range npdHeight(int) {
   const double lowest = 1.01 * std::exp(-1.0 / c);  // of z / 10 m
   const bool inMetres = metric();
   const auto high = [inMetres, lowest](float z) { return (inMetres ? 0.1 * z : z / 32.81) > lowest; };
-  // The last figure that the spectrum's test refuses as typed: every figure above it passes.
-  const std::optional<double> last =
-      advisedMost(lowest * reference, [&](double shown) { return !high(typedValue(shown)); });
   // The first height the test takes, for the ranges of other checks.
   float first = static_cast<float>(lowest * reference);
   while (!high(first)) first = std::nextafter(first, std::numeric_limits<float>::infinity());
   while (high(std::nextafter(first, 0.0f))) first = std::nextafter(first, 0.0f);
   Range r{exactly(first), {}};
   r.refuses = [high](float z) { return !high(z); };
-  r.text = "a height above " + (last ? amountText(*last) : messageValue(lowest * reference)) +
-           (metric() ? " meters" : " feet") +
+  r.text = [high, lowest, reference, c] {
+    // The last figure that the spectrum's test refuses as typed: every figure above it passes.
+    const std::optional<double> last =
+        advisedMost(lowest * reference, [&](double shown) { return !high(typedValue(shown)); });
+    return "a height above " + (last ? amountText(*last) : messageValue(lowest * reference)) +
+           (reference == 10.0 ? " meters" : " feet") +
            ": at and below it the N.P.D. wind profile, the wind at 10 m times 1+C*ln(z/10m) with C = " +
            messageValue(c) + " at the wind speed of item 1, holds almost no wind and the spectrum no gusts";
+  };
   return r;
 }
 // The strongest tidal streams run below 25 knots.
@@ -1335,7 +1060,10 @@ struct FloatValue {
   AmountForm shownAs = AmountForm::kMessage;  // how a finding shows it: kFixed where its page does
   Bound others = nullptr;      // what the findings of other checks of it admit (they refuse it themselves)
   const ShownUnit* unit = nullptr;  // its page's unit, where it is not the stored one; the bound judges it in that
+  Need (*needOf)() = nullptr;  // its need where the data set decides it, in place of `need`
 };
+
+Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
 
 constexpr FloatValue kFloatValues[] = {
     // Page 1, site.
@@ -1589,11 +1317,12 @@ constexpr FloatValue kFloatValues[] = {
     // the free column's dynamics tell a spread sea by the index.
     {"Wave spreading index", {15, 21}, Need::kNotNegative, {{kVesselPasses | kFreeDynamics}, {kWaves, spreadSeaOn}},
      [](int) -> float& { return TPCM.COSEXP; }, one, false, spreadingIndex},
-    {"Sector size containing wave energy", {15, 22}, Need::kPositive, {{kVessel | kAttachedDynamics, spreadSeaOn}},
-     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector},
-    // Its sector too: any number will do while the sea is not spread, but one it can compute with.
-    {"Sector size containing wave energy", {15, 22}, Need::kNumber, {{kVesselPasses, unspreadSea}},
-     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector},
+    // The vessel passes read the sector whether or not the sea is spread: any number will do while it
+    // is not, but one they can compute with; a spread sea's energy needs a sector.
+    {"Sector size containing wave energy", {15, 22}, Need::kNumber,
+     {{kVessel | kAttachedDynamics, spreadSeaOn}, {kVesselPasses, unspreadSea}},
+     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector, AmountForm::kMessage, nullptr, nullptr,
+     [] { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }},
     // Page 16, swell.
     {"Swell heading", {16, 4}, Need::kNumber, {{kWaves, swellOn}}, [](int) -> float& { return TPCM.SWLHDG; }, one,
      false, heading},
@@ -1859,7 +1588,7 @@ float leastNormalShown(float perShown) {
 
 // What the checks of element k of `v` admit together, for the value `x` it holds.
 Range admitted(const FloatValue& v, int k, float x) {
-  Range r = needRange(v.need);
+  Range r = needRange(needOf(v));
   if (v.bound != nullptr) r = together(r, v.bound(k));
   if (v.others != nullptr) r = together(r, v.others(k));
   if (std::fpclassify(x) == FP_SUBNORMAL) {
@@ -1874,7 +1603,7 @@ Range admitted(const FloatValue& v, int k, float x) {
 // none does.
 std::string floatNeed(const FloatValue& v, int k) {
   const float x = v.value(k);
-  const bool refused = !meets(x, v.need) || std::fpclassify(x) == FP_SUBNORMAL ||
+  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL ||
                        (v.bound != nullptr && refuses(v.bound(k), x / storedPerShown(v)));
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
@@ -1999,6 +1728,12 @@ void regularWaveFindings(std::vector<RunFinding>& findings) {
   if (!waveStages() || t.LEXTND != 0 || t.LSLPHT != 0) return;
   const float H = t.SLPHT;
   if (!sound(H) || !sound(depth()) || refuses(heightOrSlope(0), H)) return;  // its bound's finding
+  // The wave length grows with the period: a wave that the shortest period's length holds breaks at
+  // no period of the grid.
+  float shortest = std::numeric_limits<float>::infinity();
+  for (int i = 1; i <= periods(); ++i) shortest = std::min(shortest, t.T(i));
+  const float shortestLength = waveLength(shortest);
+  if (shortestLength > 0.0f && !aboveBound(H, kBreakingSteepness * shortestLength)) return;
   float breaksUpTo = 0.0f;
   for (int i = 1; i <= periods(); ++i) {
     const float T = t.T(i);
@@ -2081,85 +1816,7 @@ void lowdatFindings(std::vector<RunFinding>& findings) {
                       c.UCRANG, c.UCRCFS);
 }
 
-// Whether `x` lies within kBoundUlps units in the last place of `bound` (of its size); a bound of 0
-// is exact.
-bool roundedBound(float x, float bound) {
-  const float size = std::fabs(bound);
-  if (size == 0.0f) return x == 0.0f;
-  const double ulp = static_cast<double>(std::nextafter(size, std::numeric_limits<float>::infinity())) - size;
-  return std::fabs(static_cast<double>(x) - static_cast<double>(bound)) <= kBoundUlps * ulp;
-}
-
-// A value as a message shows it, read back.
-double shown(float x) { return std::strtod(messageValue(x).c_str(), nullptr); }
-
-// Whether `a` reads above `b` as a message shows them: "-0.00" reads below "0.00".
-bool readsAbove(float a, float b) {
-  const double sa = shown(a);
-  const double sb = shown(b);
-  return sa > sb || (sa == sb && !std::signbit(sa) && std::signbit(sb));
-}
-
-// The float `n` units in the last place above `x` (below for a negative `n`), stepping across 0.
-float ulpsAbove(float x, std::int64_t n) {
-  std::int32_t bits = 0;
-  std::memcpy(&bits, &x, 4);
-  // Floats in the order of integers: the negative ones mirrored below 0.
-  const std::int64_t ordered = bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
-  const std::int64_t moved = ordered + n;
-  const auto back = static_cast<std::int32_t>(moved < 0 ? std::int64_t{INT32_MIN} - moved : moved);
-  float y = 0.0f;
-  std::memcpy(&y, &back, 4);
-  return y;
-}
-
-float largestTaken(float high) {
-  if (!std::isfinite(high)) return high;
-  // Taken at `inside` units above, beyond at `beyond`: doubled until beyond, then halved between.
-  std::int64_t inside = 0;
-  std::int64_t beyond = 1;
-  while (!aboveBound(ulpsAbove(high, beyond), high)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (aboveBound(ulpsAbove(high, middle), high) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(high, inside);
-}
-
-float smallestTaken(float low) { return -largestTaken(-low); }
-
-// A value's two decimals in a fixed field, read back.
-double shownFixed(float x) { return std::strtod(fmtF(x, 0, 2).c_str(), nullptr); }
-
 }  // namespace
-
-bool aboveBound(float x, float high) {
-  if (x <= high) return false;
-  if (!std::isfinite(x) || !std::isfinite(high)) return true;
-  return !roundedBound(x, high) && readsAbove(x, high);
-}
-
-bool belowBound(float x, float low) {
-  if (x >= low) return false;
-  if (!std::isfinite(x) || !std::isfinite(low)) return true;
-  return !roundedBound(x, low) && readsAbove(low, x);
-}
-
-bool withinBounds(float x, float low, float high) { return !belowBound(x, low) && !aboveBound(x, high); }
-
-float takenAsBound(float x, float low, float high) {
-  if (x > high && !aboveBound(x, high)) return high;
-  if (x < low && !belowBound(x, low)) return low;
-  return x;
-}
-
-bool abovePrintedBound(float x, double printed) {
-  if (std::isnan(x)) return true;
-  return static_cast<double>(x) > printed && (!std::isfinite(x) || shownFixed(x) > printed);
-}
 
 float runSpreadingIndex() { return takenAsBound(TPCM.COSEXP, 0.0f, kLargestSpreadingIndex); }
 

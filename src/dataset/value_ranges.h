@@ -15,37 +15,8 @@
 // float and the checks of other findings about it (the hull ends' fit, a submerged system's
 // attachment, run_checks) compose into one range, the one a refusal of it names whichever check
 // refuses first (admittedRange), so that each closed end named, typed as printed, passes them all.
-// An end stated as open ("above 0", "to below 19.75") is not one to type.
-//
-// Every range check compares a value with its bound in one of two ways, each with one home here: the
-// findings here and in run_checks, the editor's pages where they judge the same range (the bow
-// interpolation factors of page 8), and the stages that test a bound again on their own (the
-// spreading normalisation of the vessel response, the Ochi-Hubble spectrum), so that all give one
-// verdict.
-//
-// A bound of what a value is (the water's depth, a turn, the range in which a formula holds) takes
-// a value within a float's rounding of it as that bound: aboveBound, belowBound, withinBounds. A value
-// beyond the bound is the bound when it lies within kBoundUlps units in the last place of a 4-byte
-// float of it (what an estimator or a unit conversion of this program writes where it means the
-// bound), or when it reads as the bound where a message shows both (messageValue: two decimals, or
-// five significant digits in E form), so that no refusal shows a value that reads as inside the range
-// it names. Any other value beyond is beyond: where kBoundUlps units reach less than half a hundredth
-// (below about 10,000) the first value refused reads one print unit beyond; where they reach
-// further the first value refused lies kBoundUlps + 1 units beyond, and the end a refusal names is
-// the last value taken, rounded inward (1000000.25 for a bound of 1,000,000), so that the end typed as
-// printed passes and every figure beyond it fails. A bound of 0 is exact: the floats beside it are
-// subnormal, which no quantity of a data set is, and a value below 0 however small reads below it
-// ("-0.00", "-4.2039E-45"); the checks of sign (above 0, 0 or more) compare exactly alike. A value
-// that is no number lies beyond every bound; a bound that is no number holds no finite value. Every
-// stage that reads such a value where it tests the bound again takes it as the checks take it
-// (takenAsBound).
-//
-// A bound that exists because a report's field must print the value is the largest figure, in
-// hundredths, whose every printed consequence fits, with a margin wider than the rounding of the
-// stages that print what follows from it (99,990 for a load the statics report prints in F8.2, whose
-// table's last load lands a little above the largest load): abovePrintedBound compares exactly, a
-// value beyond when its two decimals in a fixed field read beyond the figure, and the refusal names
-// the figure in that fixed form (never the E form).
+// An end stated as open ("above 0", "to below 19.75") is not one to type. How a range is judged
+// and named: dataset/admitted_range.
 #pragma once
 
 #include <cstddef>
@@ -53,22 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "dataset/admitted_range.h"
 #include "dataset/run_checks.h"
 
 namespace qv {
-
-inline constexpr int kBoundUlps = 4;
-bool aboveBound(float x, float high);
-bool belowBound(float x, float low);
-// Neither below `low` nor above `high`.
-bool withinBounds(float x, float low, float high);
-// `x` as the checks take it, and every stage with them: `low` or `high` where the checks take it as
-// that end of the range, itself otherwise.
-float takenAsBound(float x, float low, float high);
-
-// Beyond the figure `printed` (on the hundredth) of a bound that a report's field sets; a value that
-// is no number lies beyond it.
-bool abovePrintedBound(float x, double printed);
 
 // The largest wave spreading index (page 15, item 21): the spreading's normalisation takes the gamma
 // function of index / 2 + 1, which holds up to 34.5.

@@ -8,6 +8,7 @@
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
 #include "dataset/member_checks.h"
+#include "dataset/run_stages.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/roots.h"
@@ -28,8 +29,6 @@ constexpr int kWarningsPerScreen = 7;
 constexpr int kMaxSeaStates = 6;      // the extent of SWHT and SIGPD
 constexpr int kMaxHullMembers = 50;   // the extent of the hull-member table
 
-constexpr float kGravityEnglish = 32.152f;  // [ft/s^2]
-constexpr float kGravityMetric = 9.8f;      // [m/s^2]
 constexpr float kRegularOverSignificant = 0.707f;  // a regular wave height over the significant height
 constexpr float kPeakPeriodFactor = 15.66f;        // peak period = 15.66 sqrt(Hs / g) of spectrum type 1
 constexpr float kHeightTolerance = 0.2f;           // of the regular-wave comparison
@@ -241,7 +240,7 @@ bool matchesRegularWave(Checks& c, std::string_view seaState, float T, float HS,
 
 void waveHeightComparison(Checks& c) {
   if (!((TPCM.LRANDM == 1 && !userDefinedSpectrum(TPCM.WAVTYP)) || TPCM.LSWELL == 1)) return;
-  const float g = TPCM.NUNTS == kMetricUnits ? kGravityMetric : kGravityEnglish;
+  const float g = gravityOf(TPCM.NUNTS);
   bool noMatch = true;
   if (TPCM.LRANDM != 0) {
     for (int I = 1; I <= seaStates(); ++I) {
@@ -518,7 +517,7 @@ void VESWRN(std::int32_t& NWARN, std::int32_t& NFATAL, const CheckPlaces& places
   // models, damping) only where the run analyses it: a free SALM has no vessel, and the statics
   // alone read of it only the draft of a buoyant riser's keel. The sea-state, depth, storm and
   // period rows serve the SALM's own dynamics and apply to every data set.
-  const bool vessel = vesselAnalysed(TPCM.FRESLM, TPCM.LQUAS);
+  const bool vessel = stagesRun(TPCM).has(RunStage::kVesselPasses);
   const bool draftRead = attachedBuoyantRiser(TPCM.FRESLM, TPCM.IARCO);
 
   if (vessel) {

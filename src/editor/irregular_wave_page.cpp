@@ -7,6 +7,7 @@
 
 #include "dataset/spectrum_captions.h"
 #include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "editor/env_page_parts.h"
 #include "editor/env_pages.h"
 #include "editor/page_loop.h"
@@ -331,7 +332,7 @@ std::string shortWaveTypeName(std::int32_t type) {
   return std::string(name.view().substr(0, kShortNameLength));
 }
 
-float pageGravity() { return TPCM.NUNTS == kMetricUnits ? 9.8f : 32.152f; }
+float pageGravity() { return gravityOf(TPCM.NUNTS); }
 
 void chooseWaveType(std::string_view title, bool swell, std::int32_t& type, Arr<float, kMaxPeriods>& densities,
                     std::int32_t periods) {

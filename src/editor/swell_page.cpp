@@ -6,6 +6,7 @@
 
 #include "dataset/spectrum_captions.h"
 #include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "editor/env_page_parts.h"
 #include "editor/env_pages.h"
 #include "editor/page_loop.h"
@@ -213,7 +214,7 @@ void SWEL_BLOK(std::int32_t offset, std::int32_t mode, std::int32_t selection, s
     case kAlpha: {
       float typed[2] = {0.0f, 0.0f};
       if (offersAlpha(shapeOf(swell)))
-        jonswapAlphaCalculator(shapeOf(swell), NUNTS == kMetricUnits ? 9.8f : 32.152f, typed);
+        jonswapAlphaCalculator(shapeOf(swell), gravityOf(NUNTS), typed);
       return;
     }
     default: return;

@@ -12,6 +12,7 @@
 
 #include "dataset/spectrum_captions.h"
 #include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "editor/env_page_parts.h"
 #include "editor/env_pages.h"
 #include "numlib/circle_constants.h"
@@ -476,7 +477,7 @@ void WAVOUT() {
   r.u = t.IUNIT;
   r.console = t.IUNIT == t.EDUNIT;
   r.length = t.NUNTS == kMetricUnits ? "m." : "ft";
-  r.g = t.NUNTS == kMetricUnits ? 9.8f : 32.152f;
+  r.g = gravityOf(t.NUNTS);
   r.constantSlope = t.LSLPHT != 0;
   r.columnWord = r.constantSlope ? "Height" : " Slope";
   r.columnUnit = r.constantSlope ? r.length + " " : "Deg";

@@ -14,6 +14,7 @@
 #include "dataset/lowcof.h"
 #include "dataset/program_identity.h"
 #include "dataset/run_checks.h"
+#include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
@@ -245,7 +246,7 @@ std::vector<std::string> linesFrom(const std::string& text, std::int64_t start) 
 }
 
 // The vessel response runs for the data set in TPCM (the vessel passes are among its stages).
-bool vesselResponseRuns() { return TPCM.FRESLM == 0 && TPCM.LQUAS != 0; }
+bool vesselResponseRuns() { return stagesRun(TPCM).has(RunStage::kVesselPasses); }
 
 // The yoke's hinge on the vessel as the first vessel point, in the vessel axes of the point tables
 // (z up from the keel); a buoyant riser joins the vessel at its keel.
@@ -279,15 +280,23 @@ std::optional<RunMode> runModeOf(const std::vector<std::string_view>& arguments)
 }
 
 std::vector<AnalysisStage> stagesOf() {
-  const Tpcm& t = TPCM;
-  if (t.FRESLM != 0) {
-    if (t.LDYN != 0) return {kStatics, kFreeDynamics};
-    return {kStatics};
+  const RunStages run = stagesRun(TPCM);
+  std::vector<AnalysisStage> stages;
+  for (const RunStage stage : kRunStageOrder) {
+    if (!run.has(stage)) continue;
+    switch (stage) {
+      case RunStage::kVesselPasses: stages.insert(stages.end(), {kVesselPass1, kVesselPass2, kVesselPass3}); break;
+      case RunStage::kCurrentProfile: stages.push_back(kCurrentProfile); break;
+      // After the vessel passes the statics read the sea they built.
+      case RunStage::kStatics:
+        stages.push_back(run.has(RunStage::kVesselPasses) ? kStaticsAfterVessel : kStatics);
+        break;
+      case RunStage::kSlowDrift: stages.push_back(kSlowDrift); break;
+      case RunStage::kLowFrequencyReport: stages.push_back(kLowFrequencyReport); break;
+      case RunStage::kAttachedDynamics: stages.push_back(kAttachedDynamics); break;
+      case RunStage::kFreeDynamics: stages.push_back(kFreeDynamics); break;
+    }
   }
-  if (t.LQUAS == 0) return {kStatics};
-  std::vector<AnalysisStage> stages{kVesselPass1,        kVesselPass2, kVesselPass3,       kCurrentProfile,
-                                    kStaticsAfterVessel, kSlowDrift,   kLowFrequencyReport};
-  if (t.LDYN != 0) stages.push_back(kAttachedDynamics);
   return stages;
 }
 

@@ -707,7 +707,7 @@ void STSALM() {
   writeProgressLine(" >>> Computing Salm mass properties...");
 
   if (t.IARCO == kBuoyantRiser) t.YOKEHT = -t.DRAFT;  // the riser's top is held at the vessel's keel
-  const float G = t.NUNTS == kEnglishUnits ? 32.152f : 9.8f;
+  const float G = gravityOf(t.NUNTS);
   WAVCOM.G = G;  // the slow drift and the low-frequency report read both
   WAVCOM.RHOAIR = t.NUNTS == kEnglishUnits ? 0.0024356f : 0.128f;
   t.OFFINC = offsetIncrementUsed(t.OFFINC);

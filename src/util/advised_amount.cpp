@@ -1,5 +1,6 @@
 #include "util/advised_amount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,13 @@ std::optional<double> advisedLeast(double least, const AmountWorks& works, Amoun
 
 std::optional<double> advisedMost(double most, const AmountWorks& works, AmountForm form) {
   return advised(most, works, form, false);
+}
+
+double advisedReach(double amount, AmountForm form) {
+  const double size = std::fabs(amount);
+  if (!std::isfinite(size)) return size;
+  const int exponent = std::max(unitExponent(size, form), unitExponent(10.0 * size + kSmallestFixed, form));
+  return (kAdvisedSteps + 2) * std::pow(10.0, exponent);
 }
 
 float typedValue(double shown, AmountForm form) {

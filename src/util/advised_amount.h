@@ -56,6 +56,11 @@ std::optional<double> advisedLeast(double least, const AmountWorks& works = {},
 std::optional<double> advisedMost(double most, const AmountWorks& works = {},
                                   AmountForm form = AmountForm::kMessage);
 
+// How far from `amount` the figure that advisedLeast or advisedMost names for it may lie: the print
+// units its search may step, in the coarser unit where the steps would cross into it. A check whose
+// end such a search names judges a value farther than this from `amount` without the search.
+double advisedReach(double amount, AmountForm form = AmountForm::kMessage);
+
 // The 4-byte float the editor stores when the user types `shown` as it is printed in `form`.
 float typedValue(double shown, AmountForm form = AmountForm::kMessage);
 

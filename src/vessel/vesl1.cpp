@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "dataset/value_ranges.h"
 #include "hull/himem.h"
 #include "hull/hull_model.h"
@@ -375,7 +376,7 @@ void VESL1() {
   }
 
   // 5. Gravity and the site constants.
-  wc.G = d.NUNTS == kEnglishUnits ? 32.152f : 9.8f;
+  wc.G = gravityOf(d.NUNTS);
   h.WCONST = std::sqrt(d.DEPTH / wc.G);
   wc.RHOWTR = 0.001f * d.DWATR / wc.G;
 

@@ -86,7 +86,7 @@ void requireSea(const UwvspcState& s, int count, std::string_view name, std::int
     of = ", the water depth (page 1, item 4):";
     because = "a sea higher than the water is deep has broken.";
   } else if (const double w = s.WARRAY(peak); w > 0.0) {
-    const double g = metric() ? 9.8 : 32.152;
+    const double g = static_cast<double>(gravityOf(TPCM.NUNTS));
     float Y = 0.0f;
     int IER = kRootFound;
     WAVVEC(static_cast<float>(w * std::sqrt(depth / g)), Y, IER);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "dynamics/dynout.h"
 #include "dynamics/dynslm.h"
@@ -37,6 +38,8 @@ struct ReportCase {
   void (*build)();
   void (*stage)();  // the wave-frequency stage that runs
 };
+// GetParam() in the log by the case's name.
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 class DynamicsReport : public testing_support::FreshRun, public ::testing::WithParamInterface<ReportCase> {};
 

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -84,16 +85,20 @@ std::vector<Config> configs() {
   return all;
 }
 
-std::string configName(const ::testing::TestParamInfo<Config>& info) {
-  std::string name = info.param.name;
+// "riser_disc_dynamics_off": the case and its stage set, as the log names the test.
+std::string configLabel(const Config& config) {
+  std::string name = config.name;
   std::replace(name.begin(), name.end(), '-', '_');
-  switch (info.param.stages) {
+  switch (config.stages) {
     case Stages::kAsItStands: break;
     case Stages::kDynamicsOff: name += "_dynamics_off"; break;
     case Stages::kVesselOff: name += "_vessel_off"; break;
   }
   return name;
 }
+std::string configName(const ::testing::TestParamInfo<Config>& info) { return configLabel(info.param); }
+// GetParam() in the log as the case and its stage set, not as the bytes of the structure.
+void PrintTo(const Config& config, std::ostream* out) { *out << configLabel(config); }
 
 // ---- floats and integers in their order ----
 

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "low_report_fixtures.h"
 #include "slowdrift/ergcom.h"
@@ -110,6 +111,8 @@ struct PageCase {
   void (*build)();
   const char* typed;  // the replies of the run
 };
+// GetParam() in the log by the case's name.
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 
 class LowReportPages : public ::testing::TestWithParam<PageCase> {
  protected:

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <ostream>
 
 #include "salm_fixtures.h"
 #include "statics/stsalm.h"
@@ -29,6 +30,8 @@ struct ReportCase {
   const char* name;
   void (*build)();
 };
+// GetParam() in the log by the case's name.
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 class StaticsReport : public ::testing::TestWithParam<ReportCase> {};
 
