@@ -1,6 +1,7 @@
 #include "dataset/value_ranges.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "dataset/run_stages.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "platform/block_reset.h"
 #include "numlib/circle_constants.h"
 #include "numlib/load_offset_table.h"
 #include "numlib/roots.h"
@@ -195,17 +197,65 @@ float leanedOn(float x, Need need, Bound own, int k = 0) {
   return own == nullptr || !refuses(own(k), x) ? x : kNoValue;
 }
 
-// Whether the checks of `r` leave no value between their nearest lower and upper ends, each by where
-// it compares (an end a search finds lies within its reach of that).
-bool crossing(const Range& r) {
+// The values that several bounds lean on, each judged once while one pass of the findings runs
+// (valueRangeFindings, in which TPCM stands still), not once for every bound that leans on it;
+// outside a pass (a refusal's range named alone, a test's question) every lean judges afresh.
+enum class Leaned : std::size_t {
+  kDepth,
+  kWaterDensity,
+  kWaterlineLength,
+  kBeam,
+  kDraft,
+  kDisplacement,
+  kBuoyancyCentre,
+  kGravityCentre,
+  kTransverseOwn,
+  kLongitudinalOwn,
+  kCount,
+};
+struct LeanedValuesState {
+  bool held = false;
+  std::array<float, static_cast<std::size_t>(Leaned::kCount)> value{};
+  std::array<bool, static_cast<std::size_t>(Leaned::kCount)> known{};
+  void reset() { *this = {}; }
+};
+constinit LeanedValuesState leanedValuesState{};
+const BlockReset resetLeanedValues{[] { leanedValuesState.reset(); }};
+float leanedOnce(Leaned which, float (*judge)()) {
+  LeanedValuesState& s = leanedValuesState;
+  if (!s.held) return judge();
+  const auto i = static_cast<std::size_t>(which);
+  if (!s.known[i]) {
+    s.value[i] = judge();
+    s.known[i] = true;
+  }
+  return s.value[i];
+}
+// Holds the judged values for one pass of the findings.
+class LeanedPass {
+ public:
+  LeanedPass() {
+    leanedValuesState.reset();
+    leanedValuesState.held = true;
+  }
+  ~LeanedPass() { leanedValuesState.reset(); }
+  LeanedPass(const LeanedPass&) = delete;
+  LeanedPass& operator=(const LeanedPass&) = delete;
+};
+
+// The nearest lower and upper ends of the checks of `r`, each by where it compares (an end a search
+// finds lies within its reach of that).
+void nearestEnds(const Range& r, const End*& low, const End*& high) {
+  for (const Range& inner : r.parts) nearestEnds(inner, low, high);
+  if (r.low.kind != EndKind::kNone && (low == nullptr || r.low.at > low->at)) low = &r.low;
+  if (r.high.kind != EndKind::kNone && (high == nullptr || r.high.at < high->at)) high = &r.high;
+}
+// Whether the checks of `a` and `b` together leave no value between their nearest ends.
+bool crossing(const Range& a, const Range& b) {
   const End* low = nullptr;
   const End* high = nullptr;
-  const auto look = [&](const Range& part) {
-    if (part.low.kind != EndKind::kNone && (low == nullptr || part.low.at > low->at)) low = &part.low;
-    if (part.high.kind != EndKind::kNone && (high == nullptr || part.high.at < high->at)) high = &part.high;
-  };
-  if (r.parts.empty()) look(r);
-  for (const Range& part : r.parts) look(part);
+  nearestEnds(a, low, high);
+  nearestEnds(b, low, high);
   if (low == nullptr || high == nullptr) return false;
   if (low->at != high->at) return low->at > high->at;
   return low->kind == EndKind::kOpen || high->kind == EndKind::kOpen;
@@ -213,10 +263,7 @@ bool crossing(const Range& r) {
 // What `own`, a range of the value's own, and `lean`, one that another value sets, admit together;
 // `own` alone where `lean` would leave nothing of it: that other value then lies beyond anything
 // this one may be, and its own check, leaning on this one in turn, names it.
-Range leaning(const Range& own, const Range& lean) {
-  Range r = together(own, lean);
-  return crossing(r) ? own : r;
-}
+Range leaning(const Range& own, const Range& lean) { return crossing(own, lean) ? own : together(own, lean); }
 
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
 bool unitsKnown() { return TPCM.NUNTS == kEnglishUnits || TPCM.NUNTS == kMetricUnits; }
@@ -226,7 +273,9 @@ constexpr float kFeetPerMetre = 3.2808399f;
 float length(float metres) { return metric() ? metres : metres * kFeetPerMetre; }
 
 // The site. The water depth as the other bounds lean on it.
-float depth() { return leanedOn(TPCM.DEPTH, Need::kPositive, siteDepth); }
+float depth() {
+  return leanedOnce(Leaned::kDepth, [] { return leanedOn(TPCM.DEPTH, Need::kPositive, siteDepth); });
+}
 constexpr std::string_view kDepth = "the water depth, page 1, item 4";
 // The deepest ocean is about 11,000 m deep.
 Range siteDepth(int) { return unitsKnown() ? between(0.0f, length(11000.0f), "the deepest ocean") : Range{}; }
@@ -236,7 +285,9 @@ Range waterDensity(int) {
   const float scale = metric() ? 1.0f : 0.062428f;  // [lb/ft^3 per kgf/m^3]
   return between(950.0f * scale, 1300.0f * scale);
 }
-float waterDensityOf() { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensity); }
+float waterDensityOf() {
+  return leanedOnce(Leaned::kWaterDensity, [] { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensity); });
+}
 
 // The length of the wave of period T [s] in the water depth, by linear theory in finite depth; 0
 // where the period, the depth or the units are unsound or no wave number is found.
@@ -295,9 +346,10 @@ constexpr float kDepthBreakingRatio = 0.78f;
 // the grid has none. The wave length grows with the period: only the longest one's is needed.
 std::pair<float, float> longestWave() {
   float longest = 0.0f;
+  const Range own = period(0);  // every period of the grid's own range
   for (int i = 1; i <= periods(); ++i) {
-    const float T = leanedOn(TPCM.T(i), Need::kPositive, period, i);
-    if (!sound(T)) return {0.0f, 0.0f};
+    const float T = TPCM.T(i);
+    if (!sound(T) || std::fpclassify(T) == FP_SUBNORMAL || refuses(own, T)) return {0.0f, 0.0f};
     longest = std::max(longest, T);
   }
   return {longest, waveLength(longest)};
@@ -381,9 +433,14 @@ Range withinElement(int k) {
 Range elementGyradius(int k) {
   const float l = elementLength(k);
   if (!sound(l)) return {};
-  const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
-  const float diameter = 2.0f * std::sqrt((std::isfinite(volume) ? volume : 0.0f) / (kPi * l));
-  return atMost(std::max(l, diameter), "the element's length or the diameter of its volume");
+  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
+  // The volume, where it passes its own checks, only where its diameter exceeds the length.
+  float extent = l;
+  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
+    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
+    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
+  }
+  return atMost(extent, "the element's length or the diameter of its volume");
 }
 // The waterplane of the piercing element is no wider than the water is deep.
 Range waterplaneArea(int) {
@@ -410,7 +467,9 @@ Range auxiliaryLoad(int k) {
 Range memberCoefficient(int) { return between(0.0f, 5.0f); }
 
 // The vessel.
-float waterlineLength() { return leanedOn(TPCM.LWL, Need::kPositive, vesselLength); }
+float waterlineLength() {
+  return leanedOnce(Leaned::kWaterlineLength, [] { return leanedOn(TPCM.LWL, Need::kPositive, vesselLength); });
+}
 constexpr std::string_view kLength = "the waterline length, page 5, item 8";
 // Twice the longest ship ever built (about 460 m).
 Range vesselLength(int) {
@@ -420,8 +479,8 @@ Range vesselLength(int) {
 // twice the longest ship bounds its beam.
 bool shipHull() { return TPCM.VESTYP == kShipVessel && TPCM.SEMI_LIKE == 0; }
 Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength) : vesselLength(k); }
-float beam() { return leanedOn(TPCM.BWL, Need::kPositive, vesselBeam); }
-float vesselDraft() { return leanedOn(TPCM.DRAFT, Need::kPositive, draft); }
+float beam() { return leanedOnce(Leaned::kBeam, [] { return leanedOn(TPCM.BWL, Need::kPositive, vesselBeam); }); }
+float vesselDraft() { return leanedOnce(Leaned::kDraft, [] { return leanedOn(TPCM.DRAFT, Need::kPositive, draft); }); }
 // The largest extent a hull can have in any direction, its height included: its waterline length,
 // beam and draft together. A ship's points lie within its length; a semi-submersible's deck, a
 // spar's gyradii and centre of gravity can lie much farther from the keel than the waterline is long.
@@ -434,7 +493,12 @@ Range displacement(int) {
   return atMost(t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f,
                 "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
 }
-float displacementOf() { return leanedOn(TPCM.DISPL, Need::kPositive, displacement); }
+float displacementOf() {
+  return leanedOnce(Leaned::kDisplacement, [] { return leanedOn(TPCM.DISPL, Need::kPositive, displacement); });
+}
+float buoyancyCentreOf() {
+  return leanedOnce(Leaned::kBuoyancyCentre, [] { return leanedOn(TPCM.TVKB, Need::kNumber, buoyancyCentre); });
+}
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
   if (!sound(beam()) || !sound(waterlineLength())) return {};
@@ -472,7 +536,7 @@ Range hullWaterplane(int) {
 Range metacentre(float span, float across) {
   const Tpcm& t = TPCM;
   Range r;
-  const float kb = leanedOn(t.TVKB, Need::kNumber, buoyancyCentre);
+  const float kb = buoyancyCentreOf();
   if (kb > 0.0f) r.low = rounded(kb, "the center of buoyancy, page 5, item 4");
   if (!sound(waterDensityOf()) || !sound(displacementOf()) || !sound(vesselDraft()) || !sound(span) ||
       !sound(across))
@@ -630,12 +694,20 @@ std::optional<End> leastPassing(const std::function<bool(float)>& passes, float 
 // the ship the box, with the other metacentre as it stands where that passes them): no number where
 // they refuse it.
 Range metacentreOwn(bool roll);
-float metacentreOf(bool roll) {
+float passingOwn(bool roll) {
   const float km = leanedOn(roll ? TPCM.TVKMT : TPCM.TVKML, Need::kPositive, nullptr);
-  if (!std::isfinite(km) || refuses(metacentreOwn(roll), km)) return kNoValue;
-  if (hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf())) return km;
-  const float other = leanedOn(roll ? TPCM.TVKML : TPCM.TVKMT, Need::kPositive, nullptr);
-  if (!std::isfinite(other) || refuses(metacentreOwn(!roll), other)) return km;  // the other's finding
+  return std::isfinite(km) && !refuses(metacentreOwn(roll), km) ? km : kNoValue;
+}
+float metacentreOwnOf(bool roll) {
+  return roll ? leanedOnce(Leaned::kTransverseOwn, [] { return passingOwn(true); })
+              : leanedOnce(Leaned::kLongitudinalOwn, [] { return passingOwn(false); });
+}
+float metacentreOf(bool roll) {
+  const float km = metacentreOwnOf(roll);
+  if (!std::isfinite(km) || hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf()))
+    return km;
+  const float other = metacentreOwnOf(!roll);
+  if (!std::isfinite(other)) return km;  // the other's finding
   return boxFloats(roll ? km : other, roll ? other : km) ? km : kNoValue;
 }
 Range metacentreOwn(bool roll) {
@@ -666,7 +738,8 @@ Range boxMetacentre(bool roll) {
 // height, and for the ship high enough for its box to float the displacement.
 Range metacentreAboveGravity(bool roll) {
   Range r = metacentreOwn(roll);
-  const float kg = leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel);
+  const float kg =
+      leanedOnce(Leaned::kGravityCentre, [] { return leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel); });
   const float least = leastMetacentricHeight(roll), share = gravityShare();
   if (formsMetacentricHeight(roll) && std::isfinite(kg) && sound(least) && sound(share)) {
     r = leaning(r, {rounded(share * kg + least,
@@ -703,7 +776,7 @@ bool cylinderFloats(float kg) {
 Range discCylinder(int) {
   const Tpcm& t = TPCM;
   if (hullModel() != HullModel::kDisc || !sound(displacementOf()) || !sound(waterDensityOf()) ||
-      !sound(vesselDraft()) || !std::isfinite(leanedOn(t.TVKB, Need::kNumber, buoyancyCentre)) || !sound(t.TAWP))
+      !sound(vesselDraft()) || !std::isfinite(buoyancyCentreOf()) || !sound(t.TAWP))
     return {};
   const double c = static_cast<double>(t.TDISPL) * 1000.0 / t.DWATR / t.TAWP;
   const double spread = c * (c - 2.0 * t.TDRAFT + 2.0 * t.TVKB);
@@ -1828,6 +1901,7 @@ float swellGridPosition(float period) {
 }
 
 void valueRangeFindings(std::vector<RunFinding>& findings) {
+  const LeanedPass pass;
   floatValueFindings(findings);
   seaStateFindings(findings);
   regularWaveFindings(findings);
