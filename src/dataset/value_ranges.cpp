@@ -231,6 +231,13 @@ float leanedOnce(Leaned which, float (*judge)()) {
   }
   return s.value[i];
 }
+// A value judged where its check runs anyway: kept for the rest of the pass.
+void leanedKnown(Leaned which, float value) {
+  LeanedValuesState& s = leanedValuesState;
+  if (!s.held) return;
+  s.value[static_cast<std::size_t>(which)] = value;
+  s.known[static_cast<std::size_t>(which)] = true;
+}
 // Holds the judged values for one pass of the findings.
 class LeanedPass {
  public:
@@ -263,7 +270,20 @@ bool crossing(const Range& a, const Range& b) {
 // What `own`, a range of the value's own, and `lean`, one that another value sets, admit together;
 // `own` alone where `lean` would leave nothing of it: that other value then lies beyond anything
 // this one may be, and its own check, leaning on this one in turn, names it.
-Range leaning(const Range& own, const Range& lean) { return crossing(own, lean) ? own : together(own, lean); }
+Range leaning(const Range& own, const Range& lean) {
+  const End* low = nullptr;
+  const End* high = nullptr;
+  nearestEnds(own, low, high);
+  // A plain lean within the ends of its own on both sides narrows nothing.
+  const auto narrows = [](const End& lean, const End* own, bool lower) {
+    if (lean.kind == EndKind::kNone) return false;
+    if (own == nullptr || lean.kind != own->kind) return true;
+    return lower ? lean.at > own->at : lean.at < own->at;
+  };
+  const bool plain = lean.parts.empty() && lean.hole.kind == EndKind::kNone && !lean.refuses && lean.text.blank();
+  if (plain && !narrows(lean.low, low, true) && !narrows(lean.high, high, false)) return own;
+  return crossing(own, lean) ? own : together(own, lean);
+}
 
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
 bool unitsKnown() { return TPCM.NUNTS == kEnglishUnits || TPCM.NUNTS == kMetricUnits; }
@@ -346,12 +366,13 @@ constexpr float kDepthBreakingRatio = 0.78f;
 // the grid has none. The wave length grows with the period: only the longest one's is needed.
 std::pair<float, float> longestWave() {
   float longest = 0.0f;
-  const Range own = period(0);  // every period of the grid's own range
   for (int i = 1; i <= periods(); ++i) {
     const float T = TPCM.T(i);
-    if (!sound(T) || std::fpclassify(T) == FP_SUBNORMAL || refuses(own, T)) return {0.0f, 0.0f};
+    if (!sound(T)) return {0.0f, 0.0f};
     longest = std::max(longest, T);
   }
+  // The longest, on which the bound leans, where it passes its own checks.
+  if (!std::isfinite(leanedOn(longest, Need::kPositive, period))) return {0.0f, 0.0f};
   return {longest, waveLength(longest)};
 }
 Range heightOrSlope(int) {
@@ -738,6 +759,10 @@ Range boxMetacentre(bool roll) {
 // height, and for the ship high enough for its box to float the displacement.
 Range metacentreAboveGravity(bool roll) {
   Range r = metacentreOwn(roll);
+  // Judged here once, for the bounds that lean on it in this pass.
+  const float km = leanedOn(roll ? TPCM.TVKMT : TPCM.TVKML, Need::kPositive, nullptr);
+  leanedKnown(roll ? Leaned::kTransverseOwn : Leaned::kLongitudinalOwn,
+              std::isfinite(km) && !refuses(r, km) ? km : kNoValue);
   const float kg =
       leanedOnce(Leaned::kGravityCentre, [] { return leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel); });
   const float least = leastMetacentricHeight(roll), share = gravityShare();
