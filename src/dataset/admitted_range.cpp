@@ -374,6 +374,13 @@ std::string endsText(const Range& r, std::string_view unitAfter = {}) {
 std::string rangeText(const Range& checks) {
   Range r = composed(checks);
   if (!r.text.empty()) return r.text.text();
+  // Ends that two other values set and that cross leave no value to name: the values that set them
+  // are named, one of which is to change first. (The registry's bounds lean on another value only
+  // where that value passes its own checks and leaves a range, so no refusal of it comes here.)
+  if (r.low.kind != EndKind::kNone && r.high.kind != EndKind::kNone && firstAdmitted(r.low) > lastAdmitted(r.high)) {
+    return "no value while " + lowFigure(r.low) + said(r.low.of.text()) + " lies above " + highFigure(r.high) +
+           said(r.high.of.text()) + "; one of those is to change first";
+  }
   if (r.hole.kind == EndKind::kNone) return endsText(r);
   const float size = firstAdmitted(r.hole);
   const float first = firstAdmitted(r.low), last = lastAdmitted(r.high);

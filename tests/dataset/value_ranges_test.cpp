@@ -603,6 +603,7 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
   constexpr float kPrintedLoad = 99990.0f;  // ten units inside F8.2
   const float volume = 15000.0f * 1000.0f / 64.0f;  // displaced, ft^3
   const float kDepth = 100.0f, kLength = 300.0f, kBeam = 50.0f, kDraft = 20.0f;
+  const float kLeastPitchHeight = 0.1105103f;  // (2 pi 300 / 999.99)^2 / 32.152 ft, Python
   const float kExtent = kLength * kLength;
   // The least waterplane: one that floats the displacement with a heave period of 999.99 s, up to the
   // hundredth: (15,000 kips)(1000)/(64 lb/ft^3) (2 pi / 999.99 s)^2 / 32.152 ft/s^2 = 0.288 ft^2.
@@ -664,12 +665,26 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
       // Page 5: the box of 300 x 50 x 20 ft.
       {"Vessel displacement (page 5, item 1)", nothing, [](float x) { TPCM.DISPL = x; }, kNone,
        64.0f * kLength * kBeam * kDraft / 1000.0f},
-      {"Transverse metacentric height (KMT) (page 5, item 2)", [] { TPCM.TVKB = 10.0f; },
-       [](float x) { TPCM.TVKMT = x; }, 10.0f, kDraft + kLength * kBeam * kBeam * kBeam / (12.0f * volume)},
-      {"Longitudinal metacentric height (KML) (page 5, item 3)", [] { TPCM.TVKB = 10.0f; },
-       [](float x) { TPCM.TVKML = x; }, 10.0f, kDraft + kBeam * kLength * kLength * kLength / (12.0f * volume)},
+      // The metacentres above the centre of buoyancy where that lies above the centre of gravity
+      // and the least the ship's box floats the displacement on (14.96 and 49.45 ft); the
+      // longitudinal one's box stands higher than any centre of buoyancy, so there a centre of gravity
+      // sets it: KG plus the least metacentric height in pitch, (2 pi 300 ft / 999.99 s)^2 / g.
+      {"Transverse metacentric height (KMT) (page 5, item 2)",
+       [] {
+         TPCM.TVKB = 16.0f;
+         TPCM.TVKG = 5.0f;
+       },
+       [](float x) { TPCM.TVKMT = x; }, 16.0f, kDraft + kLength * kBeam * kBeam * kBeam / (12.0f * volume)},
+      {"Longitudinal metacentric height (KML) (page 5, item 3)",
+       [] {
+         TPCM.TVKB = 10.0f;
+         TPCM.TVKG = 60.0f;
+       },
+       [](float x) { TPCM.TVKML = x; }, 60.0f + kLeastPitchHeight,
+       kDraft + kBeam * kLength * kLength * kLength / (12.0f * volume)},
       {"Vertical center of buoyancy (VKB) (page 5, item 4)", nothing, [](float x) { TPCM.TVKB = x; }, 0.0f, kDraft},
-      {"Vertical center of gravity (VKG) (page 5, item 5)", nothing, [](float x) { TPCM.TVKG = x; }, 0.0f, kLength},
+      // Below KMT (25 ft) by the least metacentric height in roll, a hundredth.
+      {"Vertical center of gravity (VKG) (page 5, item 5)", nothing, [](float x) { TPCM.TVKG = x; }, 0.0f, 24.99f},
       {"LCG-to-Midships distance (page 5, item 6)", nothing, [](float x) { TPCM.CG_to_Midship = x; }, -kLength,
        kLength},
       {"Vessel water plane area (page 5, item 7)", nothing, [](float x) { TPCM.AWP = x; }, leastWaterplane,
