@@ -222,9 +222,46 @@ bool refuses(const Range& r, float x) {
   return below(r.hole, std::fabs(x));
 }
 
+namespace {
+
+double place(const End& e) { return e.kind == EndKind::kPrinted && !e.found ? e.printed : e.at; }
+// Whether the ends `a` and `b` of one side lie so far apart that every comparison of the nearer
+// refuses what the farther does, and names its end first: beyond what a float's rounding, a message's
+// two decimals or its five significant digits take as either, and beyond the reach of an end that a
+// search would find.
+bool clearlyApart(const End& a, const End& b) {
+  const double x = place(a), y = place(b);
+  const double reach = static_cast<double>(a.found ? a.reach : 0.0f) + (b.found ? b.reach : 0.0f);
+  return std::fabs(x - y) > 1.0e-3 * std::max(std::fabs(x), std::fabs(y)) + 0.02 + reach;
+}
+
+// Two plain ranges (ends alone, in the same words) whose ends on each side are one's alone or clearly
+// apart: the one range of the nearer ends, judged and named as the two together are.
+std::optional<Range> plainTogether(const Range& a, const Range& b) {
+  const auto plain = [](const Range& r) {
+    return r.parts.empty() && !r.refuses && r.hole.kind == EndKind::kNone && r.text.blank();
+  };
+  if (!plain(a) || !plain(b) || a.noun != b.noun || a.unit != b.unit) return std::nullopt;
+  Range r = a;
+  if (b.low.kind != EndKind::kNone) {
+    if (a.low.kind == EndKind::kNone) r.low = b.low;
+    else if (!clearlyApart(a.low, b.low)) return std::nullopt;
+    else if (place(b.low) > place(a.low)) r.low = b.low;
+  }
+  if (b.high.kind != EndKind::kNone) {
+    if (a.high.kind == EndKind::kNone) r.high = b.high;
+    else if (!clearlyApart(a.high, b.high)) return std::nullopt;
+    else if (place(b.high) < place(a.high)) r.high = b.high;
+  }
+  return r;
+}
+
+}  // namespace
+
 Range together(Range a, Range b) {
   if (judgesNothing(b) && b.text.blank() && b.noun == kValueNoun && b.unit.empty()) return a;
   if (judgesNothing(a) && a.text.blank() && a.noun == kValueNoun && a.unit.empty()) return b;
+  if (std::optional<Range> one = plainTogether(a, b)) return std::move(*one);
   Range r;
   for (Range* side : {&a, &b}) {
     if (side->parts.empty()) {
@@ -413,8 +450,6 @@ std::string rangeText(const Range& checks) {
   sizes.low = r.hole;
   return zero + endsText(sizes, " in size");
 }
-
-bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
 
 // The builders set the ends in place: a value that passes costs the range's making too.
 namespace {

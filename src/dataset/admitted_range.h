@@ -31,6 +31,7 @@
 // composed only where a refusal names them (rangeText).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -149,7 +150,7 @@ float lastAdmitted(const Range& r);
 
 // Builders of the common ranges. `sound`: a reference value that can bound another (finite and
 // above 0); a bound leaning on an unsound one bounds nothing, that value's own finding naming it.
-bool sound(float reference);
+inline bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
 Range between(float low, float high, Words of = {});
 // At most `limit`, another value of the data set named by `of`; nothing while that value is unsound.
 Range atMost(float limit, Words of);

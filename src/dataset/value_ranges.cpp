@@ -212,7 +212,8 @@ enum class Leaned : std::size_t {
   kGravityCentre,
   kTransverseOwn,
   kLongitudinalOwn,
-  kCount,
+  kElementLength,                                 // of element 1; the others follow it
+  kCount = kElementLength + kMaxSalmElements,
 };
 struct LeanedValuesState {
   bool held = false;
@@ -222,16 +223,17 @@ struct LeanedValuesState {
 };
 constinit LeanedValuesState leanedValuesState{};
 const BlockReset resetLeanedValues{[] { leanedValuesState.reset(); }};
-float leanedOnce(Leaned which, float (*judge)()) {
+template <class Judge>
+float leanedOnceAt(std::size_t i, const Judge& judge) {
   LeanedValuesState& s = leanedValuesState;
   if (!s.held) return judge();
-  const auto i = static_cast<std::size_t>(which);
   if (!s.known[i]) {
     s.value[i] = judge();
     s.known[i] = true;
   }
   return s.value[i];
 }
+float leanedOnce(Leaned which, float (*judge)()) { return leanedOnceAt(static_cast<std::size_t>(which), judge); }
 // A value judged where its check runs anyway: kept for the rest of the pass.
 void leanedKnown(Leaned which, float value) {
   LeanedValuesState& s = leanedValuesState;
@@ -439,7 +441,11 @@ Range offsetStep(int) {
 }
 
 // The column's elements.
-float elementLength(int k) { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); }
+float elementLength(int k) {
+  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
+  if (k < 1 || k > kMaxSalmElements) return judge();
+  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
+}
 // The elements of an attached column above its piercing element belong to the attachment (the yoke,
 // the hawser): their length is the link's own, which neither the water depth nor the vessel's size
 // bounds (a 20 m link to a 12 m disc is sound).
@@ -1288,6 +1294,7 @@ struct FloatValue {
   Bound others = nullptr;      // what the findings of other checks of it admit (they refuse it themselves)
   const ShownUnit* unit = nullptr;  // its page's unit, where it is not the stored one; the bound judges it in that
   Need (*needOf)() = nullptr;  // its need where the data set decides it, in place of `need`
+  bool oneBound = false;        // the bound is the same for every element: judged from one range
 };
 
 Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
@@ -1506,9 +1513,9 @@ constexpr FloatValue kFloatValues[] = {
     {"Current heading", {12, 2}, Need::kNumber, {{kVessel, currentOn}}, [](int) -> float& { return TPCM.CURHDG; }, one,
      false, heading},
     {"Current profile depth", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.DPTHI(k); }, profileRows, false, inTheWater},
+     [](int k) -> float& { return TPCM.DPTHI(k); }, profileRows, false, inTheWater, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Current profile speed", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.VELI(k); }, profileRows, false, knotsOfCurrent},
+     [](int k) -> float& { return TPCM.VELI(k); }, profileRows, false, knotsOfCurrent, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Current speed spectral density", {12, 6}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, currentOn}},
      [](int) -> float& { return TPCM.CURDEN; }, one, false,
      [](int) {
@@ -1518,14 +1525,14 @@ constexpr FloatValue kFloatValues[] = {
     // Page 14, regular waves.
     // The run checks its grid of periods before any stage, whichever stages follow.
     {"Regular wave period", {14, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.T(k); },
-     periods, false, period},
+     periods, false, period, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Wave height or slope", {14, 4}, Need::kNotNegative, {{kWaves}}, [](int) -> float& { return TPCM.SLPHT; }, one,
      false, heightOrSlope},
     {"Wave heading", {14, 6}, Need::kNumber, {{kWaves}}, [](int k) -> float& { return TPCM.WAVHDG(k); }, waveHeadings,
-     false, heading},
+     false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     // Page 15, irregular waves.
     {"Wave heading", {15, 4}, Need::kNumber, {{kWaves, randomSeaOn}}, [](int k) -> float& { return TPCM.SEAHDG(k); },
-     seaHeadings, false, heading},
+     seaHeadings, false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Significant height", {15, 6}, Need::kPositive, {{kWaves, randomSeaOn}},
      [](int k) -> float& { return TPCM.SWHT(k); }, seaRows, false, significantHeight},
     {"Spectrum peak period", {15, 7}, Need::kPositive, {{kWaves, seaPeriodsOn}},
@@ -1595,7 +1602,7 @@ constexpr FloatValue kFloatValues[] = {
      [](int) -> float& { return TPCM.MUNKFAC1; }, one, false, addedFactor},
     {"Vessel point coordinate RACC", {0, 0, 0, 905}, Need::kNumber, {{kVesselPasses}},
      [](int k) -> float& { return TPCM.RACC((k - 1) % 3 + 1, (k - 1) / 3 + 1); }, [] { return 3 * vesselPoints(); },
-     false, onVessel},
+     false, onVessel, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
 };
 
 // A range of whole numbers; one number with what asks for it where `low` is `high`.
@@ -1844,10 +1851,15 @@ Range admitted(const FloatValue& v, int k, float x) {
 
 // What the analysis needs of element k of `v`, where one of its own checks refuses it; nothing where
 // none does.
-std::string floatNeed(const FloatValue& v, int k) {
+// `bound`, where given, is the bound of element k made already.
+std::string floatNeed(const FloatValue& v, int k, const Range* bound = nullptr) {
   const float x = v.value(k);
-  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL ||
-                       (v.bound != nullptr && refuses(v.bound(k), x / storedPerShown(v)));
+  const auto refusedByBound = [&] {
+    if (v.bound == nullptr) return false;
+    const float shown = x / storedPerShown(v);
+    return bound != nullptr ? refuses(*bound, shown) : refuses(v.bound(k), shown);
+  };
+  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL || refusedByBound();
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
 
@@ -1863,8 +1875,9 @@ void floatValueFindings(std::vector<RunFinding>& findings) {
   for (const FloatValue& v : kFloatValues) {
     if (!readBy(v.readers)) continue;
     const int n = v.count();
+    const std::optional<Range> one = v.oneBound && v.bound != nullptr && n > 1 ? std::optional(v.bound(1)) : std::nullopt;
     for (int k = 1; k <= n; ++k) {
-      const std::string need = floatNeed(v, k);
+      const std::string need = floatNeed(v, k, one ? &*one : nullptr);
       if (need.empty()) continue;
       const std::string label = floatLabel(v, k, n);
       const float x = v.value(k);
