@@ -73,7 +73,7 @@ End openAt(float at, Words of) { return {EndKind::kOpen, at, 0.0, {}, std::move(
 End printedAt(double printed, Words of) {
   return {EndKind::kPrinted, static_cast<float>(printed), printed, {}, std::move(of)};
 }
-End foundNear(float near, float reach, std::function<End()> find) {
+End foundNear(float near, float reach, Held<End()> find) {
   End e;
   e.at = near;
   e.reach = reach;
