@@ -373,7 +373,7 @@ Range heightOrSlope(int) {
   if (!sound(depth())) return deep;
   const auto [longest, L] = longestWave();
   if (!(L > 0.0f)) return deep;
-  Range breaking{{}, rounded(kBreakingSteepness * L, [L, longest] {
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L = L, longest = longest] {
                    return "a seventh of the wave length " + messageValue(L) + " of the longest period " +
                           messageValue(longest) + " s, page 14, item 2: a higher wave breaks at every period of the grid";
                  })};
