@@ -980,6 +980,25 @@ Range rollGyradius(int) {
 Range vesselGyradius(int) {
   return shipHull() ? atMost(waterlineLength(), kLength) : atMost(vesselExtent(), kExtent);
 }
+// A yaw radius of gyration is a good share of the hull's length (a quarter of a ship's, 0.35 of a
+// uniform disc's diameter). The hull models take the vessel's yaw inertia as its mass times the
+// radius squared and its yaw added inertia in proportion to it (a ship's as 1 + CSW times it, a
+// semi-submersible's over it), so that their yaw in waves grows as one over the radius squared and
+// is no number near 0: below a hundredth of the length (another hull's extent) it is more than 600
+// times that of a ship's usual radius, and the slow drift's high sway-yaw mode turns at the periods
+// of waves (5.5 s for a 270 m tanker), where no slow drift lies.
+constexpr float kSmallestYawGyradiusPerLength = 0.01f;
+Range yawGyradius(int k) {
+  Range r = vesselGyradius(k);
+  const float size = shipHull() ? waterlineLength() : vesselExtent();
+  if (!sound(size)) return r;
+  r.low = rounded(kSmallestYawGyradiusPerLength * size,
+                  shipHull() ? "a hundredth of the waterline length, page 5, item 8: the hull models' yaw in waves "
+                               "grows as one over the radius squared"
+                             : "a hundredth of the waterline length, beam and draft together, page 5, items 8 to 10: "
+                               "the hull models' yaw in waves grows as one over the radius squared");
+  return r;
+}
 // The bilge radius, the bilge keel's width and its distance from the centreline lie within half the
 // beam.
 Range halfBeam(int) { return sizeAtMost(0.5f * beam(), "half the beam, page 5, item 9"); }
@@ -1387,7 +1406,7 @@ constexpr FloatValue kFloatValues[] = {
     {"Roll Gyradius", {6, 2}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.RGYR; }, one, false,
      rollGyradius},
     {"Yaw Gyradius", {6, 3}, Need::kPositive, {{kVesselPasses | kSlowDrift}}, [](int) -> float& { return TPCM.TYGYR; },
-     one, false, vesselGyradius},
+     one, false, yawGyradius},
     {"Bilge radius at maximum beam station", {6, 4}, Need::kNotNegative, {{kVesselPasses}},
      [](int) -> float& { return TPCM.BILGR; }, one, false, halfBeam},
     {"Bilge keel length", {6, 6}, Need::kNotNegative, {{kVesselPasses, bilgeKeelOn}},

@@ -281,8 +281,9 @@ TEST_F(ValueRanges, EachValueIsBoundedByWhatItIs) {
       // divides by (a waterline length that small keeps its search running for minutes).
       {"a subnormal yaw gyradius", [] { TPCM.TYGYR = std::bit_cast<float>(std::int32_t{257}); },
        {" ++> Fatal Warning: Yaw Gyradius (page 6, item 3) is 3.6013E-43;",
-        "     the analysis needs a value from 1.1755E-38 to 300.00 (the waterline length,",
-        "     page 5, item 8)."}},
+        "     the analysis needs a value from 3.00 (a hundredth of the waterline length,",
+        "     page 5, item 8: the hull models' yaw in waves grows as one over the radius",
+        "     squared) to 300.00 (the waterline length, page 5, item 8)."}},
       {"a sector that is no number, the sea not spread", [] {
          TPCM.LSPRED = 0;
          TPCM.ANGSEC = std::numeric_limits<float>::quiet_NaN();
@@ -695,7 +696,8 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
       // Page 6.
       {"Pitch Gyradius (page 6, item 1)", nothing, [](float x) { TPCM.PGYR = x; }, kNone, kLength},
       {"Roll Gyradius (page 6, item 2)", nothing, [](float x) { TPCM.RGYR = x; }, kNone, kBeam},
-      {"Yaw Gyradius (page 6, item 3)", nothing, [](float x) { TPCM.TYGYR = x; }, kNone, kLength},
+      // The hull models' yaw inertia: from a hundredth of the length.
+      {"Yaw Gyradius (page 6, item 3)", nothing, [](float x) { TPCM.TYGYR = x; }, 0.01f * kLength, kLength},
       {"Bilge radius at maximum beam station (page 6, item 4)", nothing, [](float x) { TPCM.BILGR = x; }, kNone,
        0.5f * kBeam},
       {"Bilge keel length (page 6, item 6)", bilgeKeel, [](float x) { TPCM.TKEEL = x; }, kNone, kLength},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -272,6 +273,48 @@ TEST_F(NamedEndsRun, ADisplacementIsNamedUpToTheLargestBoxOfItsMetacentres) {
   EXPECT_TRUE(IsClose(HIMEM.SHIPL, 330.0, 1e-4));
   EXPECT_TRUE(IsClose(HIMEM.BEAM, 250.0, 1e-4));
   EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 65.0, 1e-4));
+}
+
+// ---- The yaw gyradius of the hull models ----
+//
+// The hull models take the vessel's yaw inertia as its mass times the yaw gyradius squared and its
+// added inertia in proportion, so that their yaw in waves grows as one over the gyradius squared:
+// the checks name the gyradius from a hundredth of the waterline length. At 0.01 (a centimetre, or
+// a hundredth of a foot) every case stopped in the slow drift on a damping that was no number; it is
+// refused before any stage, and the end named, typed as printed, runs with the vessel and the
+// wave-frequency dynamics on, as does the middle of the range. The ends are the waterline lengths
+// over 100, rounded up to the hundredth: 270.95 m, 330 ft, 200 m.
+TEST_F(NamedEndsRun, AYawGyradiusIsNamedFromAHundredthOfTheWaterlineLength) {
+  struct Case {
+    std::string name;
+    float end, below, middle;  // the end named, the figure a hundredth below it, the range's middle
+  };
+  const Case cases[] = {{"tanker-yoke", 2.71f, 2.70f, 136.83f},
+                        {"hawser-userraos", 3.30f, 3.29f, 166.65f},
+                        {"riser-table", 2.71f, 2.70f, 136.83f},
+                        {"fpso-yoke-40m", 2.00f, 1.99f, 101.00f},
+                        {"riser-calm", 2.71f, 2.70f, 136.83f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto at = [this, &c](float gyradius) {
+      return runCase(c.name, [gyradius](Tpcm& t) {
+        t.LQUAS = 1;
+        t.LDYN = 1;
+        t.TYGYR = gyradius;
+      });
+    };
+    char end[16];
+    std::snprintf(end, sizeof end, "%.2f", c.end);
+    for (const float refused : {0.01f, c.below}) {
+      ASSERT_EQ(at(refused), kExitFatal);
+      EXPECT_TRUE(contains(messages(), "Yaw Gyradius (page 6, item 3) is ")) << messages();
+      EXPECT_TRUE(contains(messages(), std::string("the analysis needs a value from ") + end +
+                                           " (a hundredth of the waterline length, page 5, item 8"))
+          << messages();
+    }
+    EXPECT_EQ(at(c.end), -1) << messages();
+    EXPECT_EQ(at(c.middle), -1) << messages();
+  }
 }
 
 }  // namespace
