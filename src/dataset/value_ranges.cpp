@@ -986,6 +986,25 @@ Range rollGyradius(int) {
 Range vesselGyradius(int) {
   return shipHull() ? atMost(waterlineLength(), kLength) : atMost(vesselExtent(), kExtent);
 }
+// A yaw radius of gyration is a good share of the hull's length (a quarter of a ship's, 0.35 of a
+// uniform disc's diameter). The hull models take the vessel's yaw inertia as its mass times the
+// radius squared and its yaw added inertia in proportion to it (a ship's as 1 + CSW times it, a
+// semi-submersible's over it), so that their yaw in waves grows as one over the radius squared and
+// is no number near 0: below a hundredth of the length (another hull's extent) it is more than 600
+// times that of a ship's usual radius, and the slow drift's high sway-yaw mode turns at the periods
+// of waves (5.5 s for a 270 m tanker), where no slow drift lies.
+constexpr float kSmallestYawGyradiusPerLength = 0.01f;
+Range yawGyradius(int k) {
+  Range r = vesselGyradius(k);
+  const float size = shipHull() ? waterlineLength() : vesselExtent();
+  if (!sound(size)) return r;
+  r.low = rounded(kSmallestYawGyradiusPerLength * size,
+                  shipHull() ? "a hundredth of the waterline length, page 5, item 8: the hull models' yaw in waves "
+                               "grows as one over the radius squared"
+                             : "a hundredth of the waterline length, beam and draft together, page 5, items 8 to 10: "
+                               "the hull models' yaw in waves grows as one over the radius squared");
+  return r;
+}
 // The bilge radius, the bilge keel's width and its distance from the centreline lie within half the
 // beam.
 Range halfBeam(int) { return sizeAtMost(0.5f * beam(), "half the beam, page 5, item 9"); }
@@ -1394,7 +1413,7 @@ constexpr FloatValue kFloatValues[] = {
     {"Roll Gyradius", {6, 2}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.RGYR; }, one, false,
      rollGyradius},
     {"Yaw Gyradius", {6, 3}, Need::kPositive, {{kVesselPasses | kSlowDrift}}, [](int) -> float& { return TPCM.TYGYR; },
-     one, false, vesselGyradius},
+     one, false, yawGyradius},
     {"Bilge radius at maximum beam station", {6, 4}, Need::kNotNegative, {{kVesselPasses}},
      [](int) -> float& { return TPCM.BILGR; }, one, false, halfBeam},
     {"Bilge keel length", {6, 6}, Need::kNotNegative, {{kVesselPasses, bilgeKeelOn}},
@@ -1655,8 +1674,6 @@ constexpr IntValue kIntValues[] = {
      {{kEveryStage}}, []() -> std::int32_t& { return TPCM.IARCO; }, true},
     {"Number of regular-wave headings NDIR", {0, 0, 0, 168}, 0, 12, {{kVessel}},
      []() -> std::int32_t& { return TPCM.NDIR; }},
-    {"Wave type (the list's number less 1)", {15, 2}, kSpectrumDefaultSwell, kLastWaveSpectrum, {{kWaves, randomSeaOn}},
-     []() -> std::int32_t& { return TPCM.WAVTYP; }},
     {"Number of Ochi-Hubble wave components", {15, 5}, 1, kOchiComponents, {{kWaves, ochiHubbleSeaOn}},
      []() -> std::int32_t& { return TPCM.N_OCHI_COMP; }},
     {"Wind spectrum type", {11, 3}, kDavenportWind, kLastWindSpectrum, {{kSlowDrift | kLowFrequencyReport, windOn}},
@@ -1745,15 +1762,42 @@ std::string vesselTypeChoices() {
   return codeList(working) + " (" + std::to_string(kJackUp) + ", the jack-up, has no working hull model)";
 }
 
-std::string swellTypeChoices() {
+// The legacy custom spectrum of a sea or swell takes the densities USRPSD at the regular wave
+// periods, which the editor asks for where that type is chosen (page 15, item 2; page 16, items 2
+// and 22): its peak lies at the largest and its height is four times the root of their integral, so
+// that its branch needs each a finite density of 0 or more (a negative one makes the height no
+// number) and one above 0 (none leaves no peak). The words of what they hold otherwise; none where
+// the branch takes them.
+std::string_view userOrdinatesFault() {
+  bool positive = false;
+  for (int i = 1; i <= periods(); ++i) {
+    const float density = TPCM.USRPSD(i);
+    if (!std::isfinite(density)) return "hold one that is no number";
+    if (density < 0.0f) return "hold one below 0";
+    positive = positive || density > 0.0f;
+  }
+  return positive ? std::string_view() : "hold none above 0";
+}
+bool branchTaken(std::int32_t code) { return code != kSpectrumUserOrdinates || userOrdinatesFault().empty(); }
+
+// The codes of the list a sea or swell takes; those it cannot, in their order, each with its reason.
+std::string spectrumChoices(bool swell) {
   std::string text =
       "a value from " + std::to_string(kSpectrumDefaultSwell) + " to " + std::to_string(kLastWaveSpectrum);
   for (const WaveSpectrumRow& row : kWaveSpectra) {
-    if (swellSpectrum(row.code)) continue;
-    text += " but " + std::to_string(row.code) + " (the" + std::string(row.name) + " sea)";
+    const std::string but = " but " + std::to_string(row.code) + " (the" + std::string(row.name);
+    if (row.code == kSpectrumUserOrdinates && !branchTaken(row.code)) {
+      text += but + ", whose spectral densities at the regular wave periods, typed where it is chosen, " +
+              std::string(userOrdinatesFault()) + ": choose it again to type them, one above 0 and none below)";
+    }
+    if (swell && !swellSpectrum(row.code)) text += but + " sea)";
   }
   return text;
 }
+bool waveType(std::int32_t code) { return waveSpectrum(code) != nullptr && branchTaken(code); }
+std::string waveTypeChoices() { return spectrumChoices(false); }
+bool swellType(std::int32_t code) { return swellSpectrum(code) && branchTaken(code); }
+std::string swellTypeChoices() { return spectrumChoices(true); }
 
 // Page 8's force models: a model of the load's list in each direction. The low-frequency report names
 // the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
@@ -1775,12 +1819,15 @@ constexpr CodeValue kCodeValues[] = {
      []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
     {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
      []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
+    // A spectrum of the list, the legacy custom one with its densities.
+    {"Wave type (the list's number less 1)", {15, 2}, {{kWaves, randomSeaOn}},
+     []() -> std::int32_t& { return TPCM.WAVTYP; }, waveType, waveTypeChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
     {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
      []() -> std::int32_t& { return TPCM.SWLTYP; },
-     swellSpectrum, swellTypeChoices},
+     swellType, swellTypeChoices},
     {"Second swell type (the list's number less 1)", {16, 22}, {{kWaves, secondSwellOn}},
-     []() -> std::int32_t& { return TPCM.SWLTYP2; }, swellSpectrum, swellTypeChoices},
+     []() -> std::int32_t& { return TPCM.SWLTYP2; }, swellType, swellTypeChoices},
 };
 
 std::string whereText(const Where& w, int element) {

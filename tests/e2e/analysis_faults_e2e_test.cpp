@@ -469,7 +469,10 @@ TEST(AnalysisFaultsE2e, AbsurdValuesStopNamingTheirDataAndSoundOnesPrintEveryNum
       {"a wave type past the list", "tanker-yoke", {{offsetof(Tpcm, WAVTYP), 11}},
        " ++> Fatal Warning: Wave type (the list's number less 1) (page 15, item 2)\n"
        "     is 11;\n"
-       "     the analysis needs a value from 0 to 10.\n"},
+       "     the analysis needs a value from 0 to 10 but 8 (the Legacy custom spectrum,\n"
+       "     whose spectral densities at the regular wave periods, typed where it is\n"
+       "     chosen, hold none above 0: choose it again to type them, one above 0 and\n"
+       "     none below).\n"},
       {"a peak period of 1e-30 s", "tanker-yoke", {{offsetof(Tpcm, SIGPD), 1e-30f}},
        " ++> Fatal Warning: Spectrum peak period (page 15, item 7) is 1.0000E-30;\n"
        "     the analysis needs a value from 0.10 to 999.99 (seconds).\n"},
