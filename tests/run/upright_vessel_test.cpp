@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ struct Case {
   const char* low;       // the ends it names, as printed
   const char* high;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 std::string tanker() { return testing_support::example("tanker-yoke"); }
 std::string semi() { return testing_support::semiExampleImage(); }
