@@ -73,7 +73,7 @@ End openAt(float at, Words of) { return {EndKind::kOpen, at, 0.0, {}, std::move(
 End printedAt(double printed, Words of) {
   return {EndKind::kPrinted, static_cast<float>(printed), printed, {}, std::move(of)};
 }
-End foundNear(float near, float reach, std::function<End()> find) {
+End foundNear(float near, float reach, Held<End()> find) {
   End e;
   e.at = near;
   e.reach = reach;
@@ -222,9 +222,46 @@ bool refuses(const Range& r, float x) {
   return below(r.hole, std::fabs(x));
 }
 
+namespace {
+
+double place(const End& e) { return e.kind == EndKind::kPrinted && !e.found ? e.printed : e.at; }
+// Whether the ends `a` and `b` of one side lie so far apart that every comparison of the nearer
+// refuses what the farther does, and names its end first: beyond what a float's rounding, a message's
+// two decimals or its five significant digits take as either, and beyond the reach of an end that a
+// search would find.
+bool clearlyApart(const End& a, const End& b) {
+  const double x = place(a), y = place(b);
+  const double reach = static_cast<double>(a.found ? a.reach : 0.0f) + (b.found ? b.reach : 0.0f);
+  return std::fabs(x - y) > 1.0e-3 * std::max(std::fabs(x), std::fabs(y)) + 0.02 + reach;
+}
+
+// Two plain ranges (ends alone, in the same words) whose ends on each side are one's alone or clearly
+// apart: the one range of the nearer ends, judged and named as the two together are.
+std::optional<Range> plainTogether(const Range& a, const Range& b) {
+  const auto plain = [](const Range& r) {
+    return r.parts.empty() && !r.refuses && r.hole.kind == EndKind::kNone && r.text.blank();
+  };
+  if (!plain(a) || !plain(b) || a.noun != b.noun || a.unit != b.unit) return std::nullopt;
+  Range r = a;
+  if (b.low.kind != EndKind::kNone) {
+    if (a.low.kind == EndKind::kNone) r.low = b.low;
+    else if (!clearlyApart(a.low, b.low)) return std::nullopt;
+    else if (place(b.low) > place(a.low)) r.low = b.low;
+  }
+  if (b.high.kind != EndKind::kNone) {
+    if (a.high.kind == EndKind::kNone) r.high = b.high;
+    else if (!clearlyApart(a.high, b.high)) return std::nullopt;
+    else if (place(b.high) < place(a.high)) r.high = b.high;
+  }
+  return r;
+}
+
+}  // namespace
+
 Range together(Range a, Range b) {
   if (judgesNothing(b) && b.text.blank() && b.noun == kValueNoun && b.unit.empty()) return a;
   if (judgesNothing(a) && a.text.blank() && a.noun == kValueNoun && a.unit.empty()) return b;
+  if (std::optional<Range> one = plainTogether(a, b)) return std::move(*one);
   Range r;
   for (Range* side : {&a, &b}) {
     if (side->parts.empty()) {
@@ -374,6 +411,13 @@ std::string endsText(const Range& r, std::string_view unitAfter = {}) {
 std::string rangeText(const Range& checks) {
   Range r = composed(checks);
   if (!r.text.empty()) return r.text.text();
+  // Ends that two other values set and that cross leave no value to name: the values that set them
+  // are named, one of which is to change first. (The registry's bounds lean on another value only
+  // where that value passes its own checks and leaves a range, so no refusal of it comes here.)
+  if (r.low.kind != EndKind::kNone && r.high.kind != EndKind::kNone && firstAdmitted(r.low) > lastAdmitted(r.high)) {
+    return "no value while " + lowFigure(r.low) + said(r.low.of.text()) + " lies above " + highFigure(r.high) +
+           said(r.high.of.text()) + "; one of those is to change first";
+  }
   if (r.hole.kind == EndKind::kNone) return endsText(r);
   const float size = firstAdmitted(r.hole);
   const float first = firstAdmitted(r.low), last = lastAdmitted(r.high);
@@ -406,8 +450,6 @@ std::string rangeText(const Range& checks) {
   sizes.low = r.hole;
   return zero + endsText(sizes, " in size");
 }
-
-bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
 
 // The builders set the ends in place: a value that passes costs the range's making too.
 namespace {

@@ -31,8 +31,10 @@
 // composed only where a refusal names them (rangeText).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +58,24 @@ bool abovePrintedBound(float x, double printed);
 
 namespace ranges {
 
+// A function a range holds for a refusal or a rare comparison: null in most ranges, so held by a
+// shared pointer, which a range copies, moves and drops at the cost of a pointer.
+template <class Signature>
+class Held;
+template <class Result, class... Args>
+class Held<Result(Args...)> {
+ public:
+  Held() = default;
+  template <class Function>
+    requires(std::is_invocable_r_v<Result, const Function&, Args...> && !std::is_same_v<std::decay_t<Function>, Held>)
+  Held(Function f) : f_(std::make_shared<const std::function<Result(Args...)>>(std::move(f))) {}
+  Result operator()(Args... args) const { return (*f_)(args...); }
+  explicit operator bool() const { return f_ != nullptr; }
+
+ private:
+  std::shared_ptr<const std::function<Result(Args...)>> f_;
+};
+
 // What a refusal says of an end or a range: a text fixed in the program, a text the caller made, or
 // one composed from figures of the data set when a refusal names it (a lambda returning the text,
 // holding what it needs by value).
@@ -78,7 +98,7 @@ class Words {
 
  private:
   std::string_view fixed_;
-  std::function<std::string()> compose_;
+  Held<std::string()> compose_;
 };
 
 // One end of a range.
@@ -98,7 +118,7 @@ struct End {
   // An end that a search finds (the figure a message names, rounded toward the side that works): it
   // lies within `reach` of `at`, and `found` gives it; a value farther from `at` than that is judged
   // without the search.
-  std::function<End()> found = {};
+  Held<End()> found = {};
   float reach = 0.0f;
 };
 using EndKind = End::Kind;
@@ -108,7 +128,7 @@ End exactly(float at, Words of = {});
 End openAt(float at, Words of = {});
 End printedAt(double printed, Words of = {});
 // An end found by `find` where a value lies within `reach` of `near`.
-End foundNear(float near, float reach, std::function<End()> find);
+End foundNear(float near, float reach, Held<End()> find);
 
 inline constexpr std::string_view kValueNoun = "a value";
 
@@ -122,7 +142,7 @@ struct Range {
   std::string_view noun = kValueNoun;
   std::string_view unit = {};              // said after the figure of the upper end: " knots"
   Words text = {};                         // the range in words of its own, while no other check narrows it
-  std::function<bool(float)> refuses = {};  // the check's own comparison, where its ends do not make it
+  Held<bool(float)> refuses = {};  // the check's own comparison, where its ends do not make it
   std::vector<Range> parts = {};           // checks judged one by one, named together
 };
 
@@ -149,7 +169,7 @@ float lastAdmitted(const Range& r);
 
 // Builders of the common ranges. `sound`: a reference value that can bound another (finite and
 // above 0); a bound leaning on an unsound one bounds nothing, that value's own finding naming it.
-bool sound(float reference);
+inline bool sound(float reference) { return std::isfinite(reference) && reference > 0.0f; }
 Range between(float low, float high, Words of = {});
 // At most `limit`, another value of the data set named by `of`; nothing while that value is unsound.
 Range atMost(float limit, Words of);

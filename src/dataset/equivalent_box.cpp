@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "dataset/admitted_range.h"
+
 namespace qv {
 
 float boxVolumeMisfit(float T, float kmt, float kml, float volume) {
@@ -16,6 +18,18 @@ float boxPeakDraftOfRatio(float kmt, float R) {
 float boxPeakDraft(float kmt, float kml) { return boxPeakDraftOfRatio(kmt, kml / kmt + 1.0f); }
 
 float displacedVolume(float displacement, float density) { return displacement * 1000.0f / density; }
+
+bool boxFound(float kmt, float kml, float displacement, float density) {
+  const float volume = displacedVolume(displacement, density);
+  float R = kml / kmt + 1.0f;
+  for (int doublings = 0; doublings <= kBoxRatioDoublings; ++doublings) {
+    // From -V^2 at a draft of 0: a misfit of 0 or more at the draft tried brackets the root; one
+    // that is no number brackets nothing.
+    if (boxVolumeMisfit(boxPeakDraftOfRatio(kmt, R), kmt, kml, volume) >= 0.0f) return true;
+    R = 2.0f * R;
+  }
+  return !aboveBound(displacement, largestBoxDisplacement(kmt, kml, density));
+}
 
 float largestBoxDisplacement(float kmt, float kml, float density) {
   if (!(kmt > 0.0f && kml > 0.0f && density > 0.0f)) return std::numeric_limits<float>::quiet_NaN();

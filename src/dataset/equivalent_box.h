@@ -21,6 +21,15 @@ float boxPeakDraftOfRatio(float kmt, float R);
 // The draft of the box of largest volume for the metacentres KMT and KML.
 float boxPeakDraft(float kmt, float kml);
 
+// The hull model looks for the box's draft between 0 and the peak's draft of R = KML / KMT + 1, and
+// where the misfit does not change sign there, of R doubled, up to this many times.
+inline constexpr int kBoxRatioDoublings = 10;
+
+// Whether the hull model finds a box of the displacement [kips | t] in water of `density` with the
+// metacentres KMT and KML, in its own arithmetic: the misfit changes sign below one of the drafts it
+// tries, or the displacement is taken as the largest box's (within a float's rounding of it).
+bool boxFound(float kmt, float kml, float displacement, float density);
+
 // The volume displaced by `displacement` [kips | t] in water of `density` [lb/ft^3 | kgf/m^3].
 float displacedVolume(float displacement, float density);
 

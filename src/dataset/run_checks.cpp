@@ -901,7 +901,7 @@ std::optional<float> longestSubmergedElement(int k) {
   if (!wholeSystemSubmerged(t.WETYOK) || k < 1 || !std::isfinite(t.DEPTH)) return {};
   const int top = submergedBuoyTop();
   if (k > top) return {};
-  const auto under = [k, top, &t](float length) { return !(uprightHeightWith(top, k, length) > t.DEPTH); };
+  const auto under = [k, top](float length) { return !(uprightHeightWith(top, k, length) > TPCM.DEPTH); };
   // The others alone standing above the water, or the element's length not raising the top (a base
   // laid flat), no length of it decides.
   if (!under(0.0f) || under(std::numeric_limits<float>::max())) return {};

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 
 namespace qv {
 
@@ -49,7 +50,14 @@ class RunStages {
 };
 constexpr RunStages operator|(RunStage a, RunStage b) { return RunStages(a) | RunStages(b); }
 
-// The stages a run of the data set `t` takes.
-RunStages stagesRun(const Tpcm& t);
+// The stages a run of the data set `t` takes. Inline: the registry asks it of every value it judges.
+inline RunStages stagesRun(const Tpcm& t) {
+  RunStages stages = RunStage::kStatics;
+  if (t.FRESLM != 0) return t.LDYN != 0 ? stages | RunStage::kFreeDynamics : stages;
+  if (!vesselAnalysed(t.FRESLM, t.LQUAS)) return stages;
+  stages = stages | RunStage::kVesselPasses | RunStage::kCurrentProfile | RunStage::kSlowDrift |
+           RunStage::kLowFrequencyReport;
+  return t.LDYN != 0 ? stages | RunStage::kAttachedDynamics : stages;
+}
 
 }  // namespace qv

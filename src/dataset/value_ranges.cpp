@@ -1,6 +1,7 @@
 #include "dataset/value_ranges.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "platform/block_reset.h"
 #include "numlib/circle_constants.h"
 #include "numlib/load_offset_table.h"
 #include "util/advised_amount.h"
@@ -163,10 +165,139 @@ int seaRows() { return std::max(seaStates(), hasComponents(TPCM.WAVTYP) ? ochiCo
 // ---- Bounds: what a value must be beside what it is ----
 //
 // Each bound gives the range it admits; none (a range without ends) where it does not judge the
-// value. A bound that leans on another value of the data set holds only while that value is sound
-// itself: otherwise that value's own finding names it. The reason of each bound stands beside it.
+// value. A bound that leans on another value of the data set reads it only through leanedOn: it
+// holds only while that value passes the checks of its own row, and otherwise says nothing of it,
+// so that the other value's own finding names it and no refusal names as an end a value that is
+// refused itself. Where a range leans on two values at its two ends, each is judged so, and a
+// range whose ends another value would make cross keeps its own (leaning). The reason of each bound
+// stands beside it.
 
 using Bound = Range (*)(int k);
+
+// What a value must be, whatever the others: its row's need (the rules below).
+enum class Need {
+  kNumber,       // a finite number
+  kPositive,     // above 0
+  kNotNegative,  // 0 or above
+};
+bool meets(float value, Need need);
+
+// The bounds that other values' bounds lean on, defined below.
+Range siteDepth(int);
+Range waterDensity(int);
+Range columnElement(int k);
+Range elementVolume(int k);
+Range vesselLength(int);
+Range vesselBeam(int k);
+Range draft(int);
+Range displacement(int);
+Range buoyancyCentre(int);
+Range aboveKeel(int);
+Range horizontalLoad(int);
+Range windSpeed(int);
+Range seaPeakPeriod(int);
+Range swellPeakPeriod(int);
+Range secondSwellPeakPeriod(int);
+Range period(int);
+
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+// `x`, another value of the data set that a bound leans on, where it passes the checks of its own
+// row (its need, its being no subnormal float, its bound `own` at element k); no number otherwise,
+// which no bound takes.
+float leanedOn(float x, Need need, Bound own, int k = 0) {
+  if (!meets(x, need) || std::fpclassify(x) == FP_SUBNORMAL) return kNoValue;
+  return own == nullptr || !refuses(own(k), x) ? x : kNoValue;
+}
+
+// The values that several bounds lean on, each judged once while one pass of the findings runs
+// (valueRangeFindings, in which TPCM stands still), not once for every bound that leans on it;
+// outside a pass (a refusal's range named alone, a test's question) every lean judges afresh.
+enum class Leaned : std::size_t {
+  kDepth,
+  kWaterDensity,
+  kWaterlineLength,
+  kBeam,
+  kDraft,
+  kDisplacement,
+  kBuoyancyCentre,
+  kGravityCentre,
+  kTransverseOwn,
+  kLongitudinalOwn,
+  kElementLength,                                 // of element 1; the others follow it
+  kCount = kElementLength + kMaxSalmElements,
+};
+struct LeanedValuesState {
+  bool held = false;
+  std::array<float, static_cast<std::size_t>(Leaned::kCount)> value{};
+  std::array<bool, static_cast<std::size_t>(Leaned::kCount)> known{};
+  void reset() { *this = {}; }
+};
+constinit LeanedValuesState leanedValuesState{};
+const BlockReset resetLeanedValues{[] { leanedValuesState.reset(); }};
+template <class Judge>
+float leanedOnceAt(std::size_t i, const Judge& judge) {
+  LeanedValuesState& s = leanedValuesState;
+  if (!s.held) return judge();
+  if (!s.known[i]) {
+    s.value[i] = judge();
+    s.known[i] = true;
+  }
+  return s.value[i];
+}
+float leanedOnce(Leaned which, float (*judge)()) { return leanedOnceAt(static_cast<std::size_t>(which), judge); }
+// A value judged where its check runs anyway: kept for the rest of the pass.
+void leanedKnown(Leaned which, float value) {
+  LeanedValuesState& s = leanedValuesState;
+  if (!s.held) return;
+  s.value[static_cast<std::size_t>(which)] = value;
+  s.known[static_cast<std::size_t>(which)] = true;
+}
+// Holds the judged values for one pass of the findings.
+class LeanedPass {
+ public:
+  LeanedPass() {
+    leanedValuesState.reset();
+    leanedValuesState.held = true;
+  }
+  ~LeanedPass() { leanedValuesState.reset(); }
+  LeanedPass(const LeanedPass&) = delete;
+  LeanedPass& operator=(const LeanedPass&) = delete;
+};
+
+// The nearest lower and upper ends of the checks of `r`, each by where it compares (an end a search
+// finds lies within its reach of that).
+void nearestEnds(const Range& r, const End*& low, const End*& high) {
+  for (const Range& inner : r.parts) nearestEnds(inner, low, high);
+  if (r.low.kind != EndKind::kNone && (low == nullptr || r.low.at > low->at)) low = &r.low;
+  if (r.high.kind != EndKind::kNone && (high == nullptr || r.high.at < high->at)) high = &r.high;
+}
+// Whether the checks of `a` and `b` together leave no value between their nearest ends.
+bool crossing(const Range& a, const Range& b) {
+  const End* low = nullptr;
+  const End* high = nullptr;
+  nearestEnds(a, low, high);
+  nearestEnds(b, low, high);
+  if (low == nullptr || high == nullptr) return false;
+  if (low->at != high->at) return low->at > high->at;
+  return low->kind == EndKind::kOpen || high->kind == EndKind::kOpen;
+}
+// What `own`, a range of the value's own, and `lean`, one that another value sets, admit together;
+// `own` alone where `lean` would leave nothing of it: that other value then lies beyond anything
+// this one may be, and its own check, leaning on this one in turn, names it.
+Range leaning(const Range& own, const Range& lean) {
+  const End* low = nullptr;
+  const End* high = nullptr;
+  nearestEnds(own, low, high);
+  // A plain lean within the ends of its own on both sides narrows nothing.
+  const auto narrows = [](const End& lean, const End* own, bool lower) {
+    if (lean.kind == EndKind::kNone) return false;
+    if (own == nullptr || lean.kind != own->kind) return true;
+    return lower ? lean.at > own->at : lean.at < own->at;
+  };
+  const bool plain = lean.parts.empty() && lean.hole.kind == EndKind::kNone && !lean.refuses && lean.text.blank();
+  if (plain && !narrows(lean.low, low, true) && !narrows(lean.high, high, false)) return own;
+  return crossing(own, lean) ? own : together(own, lean);
+}
 
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
 bool unitsKnown() { return TPCM.NUNTS == kEnglishUnits || TPCM.NUNTS == kMetricUnits; }
@@ -175,8 +306,10 @@ constexpr float kFeetPerMetre = 3.2808399f;
 // A length given in metres, in the data set's unit.
 float length(float metres) { return metric() ? metres : metres * kFeetPerMetre; }
 
-// The site.
-float depth() { return TPCM.DEPTH; }
+// The site. The water depth as the other bounds lean on it.
+float depth() {
+  return leanedOnce(Leaned::kDepth, [] { return leanedOn(TPCM.DEPTH, Need::kPositive, siteDepth); });
+}
 constexpr std::string_view kDepth = "the water depth, page 1, item 4";
 // The deepest ocean is about 11,000 m deep.
 Range siteDepth(int) { return unitsKnown() ? between(0.0f, length(11000.0f), "the deepest ocean") : Range{}; }
@@ -185,6 +318,9 @@ Range waterDensity(int) {
   if (!unitsKnown()) return {};
   const float scale = metric() ? 1.0f : 0.062428f;  // [lb/ft^3 per kgf/m^3]
   return between(950.0f * scale, 1300.0f * scale);
+}
+float waterDensityOf() {
+  return leanedOnce(Leaned::kWaterDensity, [] { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensity); });
 }
 
 // Periods of gravity waves and of a vessel's motions: below 0.1 s waves are ripples held by the
@@ -197,7 +333,7 @@ bool wavePeriod(float T) { return T > 0.0f && !refuses(period(), T); }
 // bounds of dataset/sea_steepness (higherThanWater, steeperThanBreaking) as a range.
 Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   const Range deep = atMost(depth(), kDepth);
-  // A peak period outside the periods of waves has its own finding.
+  // A peak period that its own checks refuse has its own finding (T is no number then).
   const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
   if (!(L > 0.0f)) return deep;
   Range breaking{{}, rounded(kBreakingSteepness * L, [L, T, at = std::string(periodAt)] {
@@ -207,9 +343,17 @@ Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   breaking.noun = "a height";
   return together(deep, breaking);
 }
-Range significantHeight(int k) { return seaHeight(TPCM.SIGPD(k), takesPeakPeriod(TPCM.WAVTYP), "page 15, item 7"); }
-Range swellHeight(int) { return seaHeight(TPCM.SWELPD, true, "page 16, item 7"); }
-Range secondSwellHeight(int) { return seaHeight(TPCM.SWELPD2, true, "page 16, item 27"); }
+Range significantHeight(int k) {
+  const bool hasPeriod = takesPeakPeriod(TPCM.WAVTYP);
+  const float T = hasPeriod ? leanedOn(TPCM.SIGPD(k), Need::kPositive, seaPeakPeriod) : kNoValue;
+  return seaHeight(T, hasPeriod, "page 15, item 7");
+}
+Range swellHeight(int) {
+  return seaHeight(leanedOn(TPCM.SWELPD, Need::kPositive, swellPeakPeriod), true, "page 16, item 7");
+}
+Range secondSwellHeight(int) {
+  return seaHeight(leanedOn(TPCM.SWELPD2, Need::kPositive, secondSwellPeakPeriod), true, "page 16, item 27");
+}
 
 // The regular waves' height is one linearisation amplitude for the whole grid of periods: higher
 // than 0.78 of the water depth it breaks on the sea bed whatever its period, and higher than a
@@ -227,6 +371,8 @@ std::pair<float, float> longestWave() {
     if (!sound(T)) return {0.0f, 0.0f};
     longest = std::max(longest, T);
   }
+  // The longest, on which the bound leans, where it passes its own checks.
+  if (!std::isfinite(leanedOn(longest, Need::kPositive, period))) return {0.0f, 0.0f};
   return {longest, waveLength(longest)};
 }
 Range heightOrSlope(int) {
@@ -238,7 +384,7 @@ Range heightOrSlope(int) {
   if (!sound(depth())) return deep;
   const auto [longest, L] = longestWave();
   if (!(L > 0.0f)) return deep;
-  Range breaking{{}, rounded(kBreakingSteepness * L, [L, longest] {
+  Range breaking{{}, rounded(kBreakingSteepness * L, [L = L, longest = longest] {
                    return "a seventh of the wave length " + messageValue(L) + " of the longest period " +
                           messageValue(longest) + " s, page 14, item 2: a higher wave breaks at every period of the grid";
                  })};
@@ -306,7 +452,11 @@ Range offsetStep(int) {
 }
 
 // The column's elements.
-float elementLength(int k) { return TPCM.SLEN(k); }
+float elementLength(int k) {
+  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
+  if (k < 1 || k > kMaxSalmElements) return judge();
+  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
+}
 // The elements of an attached column above its piercing element belong to the attachment (the yoke,
 // the hawser): their length is the link's own, which neither the water depth nor the vessel's size
 // bounds (a 20 m link to a 12 m disc is sound).
@@ -351,7 +501,7 @@ Range elementVolumeBounds(int k) {
   const float d = depth();
   const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
                                 "a cylinder of the element's length and the water depth's diameter");
-  if (!sound(TPCM.DWATR)) return cylinder;
+  if (!sound(waterDensityOf())) return cylinder;
   const float perVolume = TPCM.DWATR / 1000.0f;
   const double near = kLargestPrintedWeight / perVolume;
   Range printed;
@@ -378,8 +528,14 @@ Range withinElement(int k) {
 Range elementGyradius(int k) {
   const float l = elementLength(k);
   if (!sound(l)) return {};
-  const float diameter = 2.0f * std::sqrt(std::max(TPCM.BUOY(k), 0.0f) / (kPi * l));
-  return atMost(std::max(l, diameter), "the element's length or the diameter of its volume");
+  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
+  // The volume, where it passes its own checks, only where its diameter exceeds the length.
+  float extent = l;
+  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
+    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
+    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
+  }
+  return atMost(extent, "the element's length or the diameter of its volume");
 }
 // The waterplane of the piercing element is no wider than the water is deep.
 Range waterplaneArea(int) {
@@ -439,20 +595,24 @@ Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "wh
 // The auxiliary offset table is interpolated in its loads: they rise from point to point.
 Range auxiliaryLoad(int k) {
   const Range printed = horizontalLoad(k);
-  if (k < 2 || !std::isfinite(TPCM.AUXFOR(k - 1))) return printed;
-  return together(printed, {openAt(TPCM.AUXFOR(k - 1),
-                                   [k] {
-                                     return "the load of point " + std::to_string(k - 1) +
-                                            ": the loads rise from point to point";
-                                   }),
-                            {}});
+  if (k < 2) return printed;
+  const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
+  if (!std::isfinite(before)) return printed;
+  return leaning(printed, {openAt(before,
+                                  [k] {
+                                    return "the load of point " + std::to_string(k - 1) +
+                                           ": the loads rise from point to point";
+                                  }),
+                           {}});
 }
 // Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
 // 5 is well beyond any member in waves.
 Range memberCoefficient(int) { return between(0.0f, 5.0f); }
 
 // The vessel.
-float waterlineLength() { return TPCM.LWL; }
+float waterlineLength() {
+  return leanedOnce(Leaned::kWaterlineLength, [] { return leanedOn(TPCM.LWL, Need::kPositive, vesselLength); });
+}
 constexpr std::string_view kLength = "the waterline length, page 5, item 8";
 // Twice the longest ship ever built (about 460 m).
 Range vesselLength(int) {
@@ -462,32 +622,31 @@ Range vesselLength(int) {
 // twice the longest ship bounds its beam.
 bool shipHull() { return TPCM.VESTYP == kShipVessel && TPCM.SEMI_LIKE == 0; }
 Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength) : vesselLength(k); }
+float beam() { return leanedOnce(Leaned::kBeam, [] { return leanedOn(TPCM.BWL, Need::kPositive, vesselBeam); }); }
+float vesselDraft() { return leanedOnce(Leaned::kDraft, [] { return leanedOn(TPCM.DRAFT, Need::kPositive, draft); }); }
 // The largest extent a hull can have in any direction, its height included: its waterline length,
 // beam and draft together. A ship's points lie within its length; a semi-submersible's deck, a
 // spar's gyradii and centre of gravity can lie much farther from the keel than the waterline is long.
-float vesselExtent() { return TPCM.LWL + TPCM.BWL + TPCM.DRAFT; }
+float vesselExtent() { return waterlineLength() + beam() + vesselDraft(); }
 constexpr std::string_view kExtent = "the waterline length, beam and draft together, page 5, items 8 to 10";
 // A metacentre lies above the centre of buoyancy (BM = I / V > 0).
 bool buoyancyCentreSound() { return std::isfinite(TPCM.TVKB) && TPCM.TVKB > 0.0f; }
 bool belowBuoyancyCentre(float metacentre) {
   return buoyancyCentreSound() && belowBound(metacentre, TPCM.TVKB);
 }
-Range aboveBuoyancyCentre() {
-  Range r;
-  if (buoyancyCentreSound()) r.low = rounded(TPCM.TVKB, "the center of buoyancy, page 5, item 4");
-  return r;
-}
+bool metacentreUpright(bool roll);
 // A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
 // model takes the hull as the box of its displaced volume with its two metacentres, which holds no
 // more than the box of the largest volume with them (dataset/equivalent_box); that bound is judged
-// once the metacentres stand above the centre of buoyancy, as their own checks ask whatever the
-// displacement.
+// once the metacentres float the vessel upright (metacentreUpright), as their own checks ask
+// whatever the displacement.
 Range displacement(int) {
   const Tpcm& t = TPCM;
-  const bool boxed = sound(t.DWATR) && sound(t.BWL) && sound(t.DRAFT);
+  const bool boxed =
+      sound(waterDensityOf()) && sound(waterlineLength()) && sound(beam()) && sound(vesselDraft());
   const float box = boxed ? t.DWATR * t.LWL * t.BWL * t.DRAFT / 1000.0f : 0.0f;
-  const bool modelled = t.VESTYP == kShipVessel && sound(t.DWATR) && sound(t.TVKMT) && sound(t.TVKML) &&
-                        !belowBuoyancyCentre(t.TVKMT) && !belowBuoyancyCentre(t.TVKML);
+  const bool modelled = t.VESTYP == kShipVessel && sound(waterDensityOf()) && sound(t.TVKMT) && sound(t.TVKML) &&
+                        metacentreUpright(true) && metacentreUpright(false);
   const float largest = modelled ? largestBoxDisplacement(t.TVKMT, t.TVKML, t.DWATR) : 0.0f;
   // The nearer of the two, as `together` takes it: both are bounds of what the value is.
   if (sound(largest) && (!sound(box) || largest < box)) {
@@ -497,9 +656,15 @@ Range displacement(int) {
   if (!boxed) return {};
   return atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
 }
+float displacementOf() {
+  return leanedOnce(Leaned::kDisplacement, [] { return leanedOn(TPCM.DISPL, Need::kPositive, displacement); });
+}
+float buoyancyCentreOf() {
+  return leanedOnce(Leaned::kBuoyancyCentre, [] { return leanedOn(TPCM.TVKB, Need::kNumber, buoyancyCentre); });
+}
 // A waterplane lies within the waterline's length and beam.
 Range waterplane() {
-  if (!sound(TPCM.BWL)) return {};
+  if (!sound(beam()) || !sound(waterlineLength())) return {};
   return atMost(TPCM.LWL * TPCM.BWL, "the waterline length times the beam");
 }
 // The waterplane gives the hull its heave restoring. The hull models take the heave loads over that
@@ -508,11 +673,12 @@ Range waterplane() {
 // floats the displacement with a heave period of 999.99 s, the longest a report prints, keeps the
 // ratio within 10^4 at the shortest wave period of 0.1 s; no hull floats on less (0 leaves it to the
 // hull model, which takes its box's).
-constexpr float kLongestHeavePeriod = 999.99f;  // [s]
+constexpr float kLongestReportedPeriod = 999.99f;  // [s]
+constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
-  if (!unitsKnown() || !sound(t.DISPL) || !sound(t.DWATR)) return wider;
+  if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf())) return wider;
   const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestHeavePeriod;
   // Up to the figure the message shows: the waterplane of a heave period of 999.99 s is the least,
@@ -532,14 +698,16 @@ Range hullWaterplane(int) {
 // the waterplane's bounding rectangle over the displaced volume.
 Range metacentre(float span, float across) {
   const Tpcm& t = TPCM;
-  Range r = aboveBuoyancyCentre();
-  if (!sound(t.DWATR) || !sound(t.DISPL) || !sound(t.DRAFT) || !sound(span) || !sound(across)) return r;
+  Range r;
+  const float kb = buoyancyCentreOf();
+  if (kb > 0.0f) r.low = rounded(kb, "the center of buoyancy, page 5, item 4");
+  if (!sound(waterDensityOf()) || !sound(displacementOf()) || !sound(vesselDraft()) || !sound(span) ||
+      !sound(across))
+    return r;
   const float volume = t.DISPL * 1000.0f / t.DWATR;
   return together(r, atMost(t.DRAFT + span * across * across * across / (12.0f * volume),
                             "the draft plus the inertia of the waterline's rectangle over the displaced volume"));
 }
-Range transverseMetacentre(int) { return metacentre(TPCM.LWL, TPCM.BWL); }
-Range longitudinalMetacentre(int) { return metacentre(TPCM.BWL, TPCM.LWL); }
 // A draft reaching the sea bed leaves no water under the keel.
 Range draft(int) {
   if (!vesselStages() || !std::isfinite(depth())) return {};
@@ -547,29 +715,310 @@ Range draft(int) {
 }
 // The centre of buoyancy lies in the hull under water.
 Range buoyancyCentre(int) {
-  if (!sound(TPCM.DRAFT)) return {};
+  if (!sound(vesselDraft())) return {};
   return between(0.0f, TPCM.DRAFT, "the draft, page 5, item 10");
 }
+// A point of the vessel lies within its length above the keel, or within the extent of a hull other
+// than a ship.
+Range aboveKeel(int) {
+  Range r;
+  if (shipHull() && sound(waterlineLength())) r = between(0.0f, waterlineLength(), kLength);
+  if (!shipHull() && sound(vesselExtent())) r = between(0.0f, vesselExtent(), kExtent);
+  r.low.of = "the keel";
+  return r;
+}
+
+// ---- Upright: the metacentric heights the hull model forms ----
+//
+// A vessel floats upright only on a metacentric height above 0 about each axis its hull model forms
+// one about: the ship model takes KMT - KG and KML - KG; the disc buoy's KML - KG about both axes (it
+// reads no KMT); the semi-submersible model, for every column-stabilised type, each metacentre less
+// its effective centre of gravity, KG times its weight over its displacement (the whole
+// displacement, unless the data set gives a phantom weight, the displacement less the tendon
+// tension). At a metacentric height of 0 the hull has no restoring (its natural frequency 0 or no
+// number, the stages divide by it), below 0 it capsizes; a hair above 0 its natural period outgrows
+// the summaries' fields (F6.1, F7.1), and their damping in percent of critical, which grows with the
+// period. The least metacentric height the checks take is the one at which a gyradius of the largest
+// the hull may have about that axis (the gyradii's own bounds, page 6: a ship's beam in roll, its
+// length in pitch, another hull's length, beam and draft together) swings in 999.99 s, the longest
+// period a report prints to the hundredth: a hull's own virtual gyradius, its added inertia with it,
+// stays far within ten times that largest, so its natural period prints. And it is a hundredth at
+// least, the unit the pages print lengths to: the ends of the pair are bounds of what the values are,
+// taken within a float's rounding and within what reads as them to the hundredth, which then still
+// leaves a metacentric height above 0.
+//
+// Each of KG, KMT and KML judges the pair: KG lies below each metacentre the model reads by that
+// least, each metacentre above KG by it; each leans on the other only where the other passes the
+// checks of its own that lean on no centre of gravity or metacentre, and only where that leaves a
+// range (leaning), so that of a pair that floats no vessel the one beyond what the other may be is
+// named, and no refusal names an empty range.
+
+// The hull model the vessel passes call for the data set, in the order they choose it.
+enum class HullModel { kNone, kShip, kSemi, kDisc };
+HullModel hullModel() {
+  const Tpcm& t = TPCM;
+  if (t.VESTYP == kShipVessel) return HullModel::kShip;
+  if (t.VESTYP == kJackUp) return HullModel::kNone;  // no model: the vessel type's own finding
+  if (t.SEMI_LIKE != 0) return HullModel::kSemi;
+  if (t.VESTYP == kDiscBuoy) return HullModel::kDisc;
+  return HullModel::kNone;
+}
+// Whether the hull model forms a metacentric height from the transverse metacentre (`roll`), or
+// from the longitudinal one.
+bool formsMetacentricHeight(bool roll) {
+  switch (hullModel()) {
+    case HullModel::kShip:
+    case HullModel::kSemi: return true;
+    case HullModel::kDisc: return !roll;
+    case HullModel::kNone: break;
+  }
+  return false;
+}
+// The share of KG that the hull model takes as its centre of gravity (the semi-submersible model's
+// weight over its displacement, in its arithmetic); 1 for the others.
+float gravityShare() {
+  const Tpcm& t = TPCM;
+  if (hullModel() != HullModel::kSemi || t.LPHANTOM_WGHT != 1) return 1.0f;
+  return (t.DISPL - t.TLP_TENSION) * 1000.0f / t.DWATR / (t.DISPL * 1000.0f / t.DWATR);
+}
+// The least metacentric height about the axis, and how a message names it; no number where a value
+// it is of is unsound (its own finding).
+constexpr float kLeastPrintedHeight = 0.01f;
+float leastMetacentricHeight(bool roll) {
+  const float largest = hullModel() != HullModel::kShip ? vesselExtent() : roll ? beam() : waterlineLength();
+  if (!sound(largest) || !unitsKnown()) return kNoValue;
+  const float g = gravityOf(TPCM.NUNTS);
+  const float omega = kTwoPi / kLongestReportedPeriod;
+  return std::max(kLeastPrintedHeight, omega * omega * largest * largest / g);
+}
+std::string_view swingsText(bool roll) {
+  if (hullModel() != HullModel::kShip)
+    return "the least metacentric height: the larger of 0.01 and that on which a gyradius of the waterline length, "
+           "beam and draft together swings in 999.99 s";
+  return roll ? "the least metacentric height: the larger of 0.01 and that on which a roll gyradius of the beam "
+                "swings in 999.99 s"
+              : "the least metacentric height: the larger of 0.01 and that on which a pitch gyradius of the "
+                "waterline length swings in 999.99 s";
+}
+
+// The ship model's equivalent box has the data set's metacentres: of draft T, its beam B and length L
+// have B^2 = 12 T KMT - 6 T^2 and L^2 = 12 T KML - 6 T^2. The model searches its draft from 0 up to
+// that of the largest volume such boxes have (doubling a ratio of the metacentres while that does
+// not bracket the displacement), and stops the run where none floats the displacement. Whether the
+// search brackets it, in the model's own arithmetic (dataset/equivalent_box).
+bool boxFloats(float kmt, float kml) { return boxFound(kmt, kml, TPCM.DISPL, TPCM.DWATR); }
+
+// The least positive float at which `passes` holds, where it holds from one float on: searched
+// between `fails` (where it does not) and the first float it holds at doubling from there; nothing
+// where none does below the largest float.
+std::optional<float> firstPassing(const std::function<bool(float)>& passes, float fails) {
+  float at = std::max(fails, 1.0e-3f);
+  while (!passes(at)) {
+    fails = at;
+    at *= 2.0f;
+    if (!std::isfinite(at)) return std::nullopt;
+  }
+  std::int32_t low = 0, high = 0;
+  std::memcpy(&low, &fails, 4);
+  std::memcpy(&high, &at, 4);
+  while (high - low > 1) {  // positive floats order as their bits
+    const std::int32_t middle = low + (high - low) / 2;
+    float x = 0.0f;
+    std::memcpy(&x, &middle, 4);
+    (passes(x) ? high : low) = middle;
+  }
+  float first = 0.0f;
+  std::memcpy(&first, &high, 4);
+  return first;
+}
+// A lower end at the least figure a message names, typed as printed, at which `passes` holds.
+std::optional<End> leastPassing(const std::function<bool(float)>& passes, float fails, std::string_view of) {
+  const std::optional<float> first = firstPassing(passes, fails);
+  if (!first) return std::nullopt;
+  const std::optional<double> figure =
+      advisedLeast(*first, [&passes](double shown) { return passes(typedValue(shown)); });
+  if (!figure) return std::nullopt;
+  End end = exactly(typedValue(*figure), of);
+  end.shown = amountText(*figure);
+  return end;
+}
+
+// A metacentre as the checks of its own take it, those that lean on no centre of gravity (and for
+// the ship the box, with the other metacentre as it stands where that passes them): no number where
+// they refuse it.
+Range metacentreOwn(bool roll);
+float passingOwn(bool roll) {
+  const float km = leanedOn(roll ? TPCM.TVKMT : TPCM.TVKML, Need::kPositive, nullptr);
+  return std::isfinite(km) && !refuses(metacentreOwn(roll), km) ? km : kNoValue;
+}
+float metacentreOwnOf(bool roll) {
+  return roll ? leanedOnce(Leaned::kTransverseOwn, [] { return passingOwn(true); })
+              : leanedOnce(Leaned::kLongitudinalOwn, [] { return passingOwn(false); });
+}
+float metacentreOf(bool roll) {
+  const float km = metacentreOwnOf(roll);
+  if (!std::isfinite(km) || hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf()))
+    return km;
+  const float other = metacentreOwnOf(!roll);
+  if (!std::isfinite(other)) return km;  // the other's finding
+  return boxFloats(roll ? km : other, roll ? other : km) ? km : kNoValue;
+}
+Range metacentreOwn(bool roll) {
+  Range r = roll ? metacentre(waterlineLength(), beam()) : metacentre(beam(), waterlineLength());
+  const float least = leastMetacentricHeight(roll);
+  if (!formsMetacentricHeight(roll) || !sound(least)) return r;
+  // KG is 0 or more: no metacentre below the least height floats a vessel upright.
+  Range keel{rounded(least, [roll] { return "the keel plus " + std::string(swingsText(roll)); }), {}};
+  return leaning(r, keel);
+}
+// Whether the metacentre about the axis passes the checks of its own that lean neither on the
+// displacement nor on the box: above the centre of buoyancy, and above the centre of gravity the
+// hull model takes by the least metacentric height (where KG passes its own checks). Where it does
+// not, its own refusal names it, and the displacement's box of the metacentres waits for it.
+bool metacentreUpright(bool roll) {
+  const float km = roll ? TPCM.TVKMT : TPCM.TVKML;
+  if (belowBuoyancyCentre(km)) return false;
+  if (!formsMetacentricHeight(roll)) return true;
+  const float kg =
+      leanedOnce(Leaned::kGravityCentre, [] { return leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel); });
+  const float least = leastMetacentricHeight(roll), share = gravityShare();
+  if (!std::isfinite(kg) || !sound(least) || !sound(share)) return true;
+  return !belowBound(km, share * kg + least);
+}
+// The least metacentre about the axis on which the ship model's box floats the displacement, with
+// the other metacentre as it stands; nothing for another hull, or where the other metacentre or the
+// displacement has a finding of its own.
+Range boxMetacentre(bool roll) {
+  if (hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf())) return {};
+  const float other = leanedOn(roll ? TPCM.TVKML : TPCM.TVKMT, Need::kPositive, nullptr);
+  if (!std::isfinite(other) || refuses(metacentreOwn(!roll), other)) return {};
+  const auto floats = [roll, other](float km) { return roll ? boxFloats(km, other) : boxFloats(other, km); };
+  const std::optional<End> least =
+      leastPassing(floats, 0.0f,
+                   roll ? "the least on which the ship model's equivalent box floats the displacement with the "
+                          "longitudinal metacentre, page 5, item 3"
+                        : "the least on which the ship model's equivalent box floats the displacement with the "
+                          "transverse metacentre, page 5, item 2");
+  return least ? Range{*least, {}} : Range{};
+}
+// A metacentre lies above the centre of gravity the hull model takes by the least metacentric
+// height, and for the ship high enough for its box to float the displacement.
+Range metacentreAboveGravity(bool roll) {
+  Range r = metacentreOwn(roll);
+  // Judged here once, for the bounds that lean on it in this pass.
+  const float km = leanedOn(roll ? TPCM.TVKMT : TPCM.TVKML, Need::kPositive, nullptr);
+  leanedKnown(roll ? Leaned::kTransverseOwn : Leaned::kLongitudinalOwn,
+              std::isfinite(km) && !refuses(r, km) ? km : kNoValue);
+  const float kg =
+      leanedOnce(Leaned::kGravityCentre, [] { return leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel); });
+  const float least = leastMetacentricHeight(roll), share = gravityShare();
+  if (formsMetacentricHeight(roll) && std::isfinite(kg) && sound(least) && sound(share)) {
+    r = leaning(r, {rounded(share * kg + least,
+                            [roll] { return "the center of gravity, page 5, item 5, plus " + std::string(swingsText(roll)); }),
+                    {}});
+  }
+  // The box's least, searched only where the box does not float now: the refusal's range (its
+  // others) holds it always.
+  if (hullModel() == HullModel::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
+  return r;
+}
+Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
+Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
+// What the box admits of the metacentre, where it leaves a range: the refusal's range holds it.
+Range transverseBox(int) { return leaning(metacentreAboveGravity(true), boxMetacentre(true)); }
+Range longitudinalBox(int) { return leaning(metacentreAboveGravity(false), boxMetacentre(false)); }
+
+// The disc model's equivalent cylinder has the buoy's waterplane area and displacement, and its
+// draft E = d + sqrt(d^2 - 2 e), with d = T - KG and e = (KB - KG) V / A, puts its centre of
+// buoyancy as far below the centre of gravity as the buoy's lies; where that draft is no positive
+// number the model stops the run. Whether it is one, in the model's arithmetic.
+bool cylinderFloats(float kg) {
+  const Tpcm& t = TPCM;
+  const float d = t.TDRAFT - kg;
+  const float e = (t.VKB - kg) * (t.TDISPL * 1000.0f / t.DWATR) / t.TAWP;
+  const float radicand = d * d - 2.0f * e;
+  return radicand >= 0.0f && d + std::sqrt(radicand) > 0.0f;
+}
+// The least centre of gravity above the keel that has that cylinder: E is real for KG at or beyond
+// the roots (T - c) -+ sqrt(c (c - 2 T + 2 KB)) of d^2 = 2 e (c = V / A), and positive above the
+// upper one; nothing for another hull, where every KG has it, or where a value it is of has a finding
+// of its own. (Below the lower root, where that lies above the keel, the cylinder is real too: so
+// low a centre of gravity the range leaves out.)
+Range discCylinder(int) {
+  const Tpcm& t = TPCM;
+  if (hullModel() != HullModel::kDisc || !sound(displacementOf()) || !sound(waterDensityOf()) ||
+      !sound(vesselDraft()) || !std::isfinite(buoyancyCentreOf()) || !sound(t.TAWP))
+    return {};
+  const double c = static_cast<double>(t.TDISPL) * 1000.0 / t.DWATR / t.TAWP;
+  const double spread = c * (c - 2.0 * t.TDRAFT + 2.0 * t.TVKB);
+  if (spread < 0.0) return {};
+  const double upper = t.TDRAFT - c + std::sqrt(spread);
+  if (!(upper > 0.0)) return {};
+  float below = static_cast<float>(upper);
+  for (int k = 0; k < 64 && cylinderFloats(below) && below > 0.0f; ++k) below = std::nextafter(below, 0.0f);
+  const std::optional<End> least = leastPassing(
+      [](float kg) { return cylinderFloats(kg); }, below,
+      "the least for which the disc model has an equivalent cylinder of the displacement, waterplane area, "
+      "center of buoyancy and draft");
+  return least ? Range{*least, {}} : Range{};
+}
+
+// The centre of gravity lies on the vessel above the keel, below each metacentre the hull model
+// reads by the least metacentric height, and for the disc buoy where its cylinder is real.
+Range gravityCentre(int k) {
+  Range r = aboveKeel(k);
+  const float share = gravityShare();
+  for (const bool roll : {true, false}) {
+    const float least = leastMetacentricHeight(roll);
+    if (!formsMetacentricHeight(roll) || !sound(least) || !sound(share)) continue;
+    const float km = metacentreOf(roll);
+    if (!std::isfinite(km)) continue;
+    r = leaning(r, {{},
+                    rounded((km - least) / share, [roll] {
+                      return std::string(roll ? "the transverse metacentre, page 5, item 2, less "
+                                              : "the longitudinal metacentre, page 5, item 3, less ") +
+                             std::string(swingsText(roll));
+                    })});
+  }
+  if (hullModel() == HullModel::kDisc && !cylinderFloats(TPCM.TVKG)) r = leaning(r, discCylinder(k));
+  return r;
+}
+
 // A point of the vessel (its centre of gravity, a centroid, an attachment) lies within its length of
 // the vessel's origin, or within the extent of a hull other than a ship.
 Range onVessel(int = 0) {
   return shipHull() ? sizeAtMost(waterlineLength(), kLength) : sizeAtMost(vesselExtent(), kExtent);
 }
-Range aboveKeel(int) {
-  if (shipHull()) return sound(waterlineLength()) ? between(0.0f, waterlineLength(), kLength) : Range{};
-  return sound(vesselExtent()) ? between(0.0f, vesselExtent(), kExtent) : Range{};
-}
 // A ship's roll radius of gyration lies within its beam, a pitch or yaw radius within its length;
 // another hull's within its extent.
 Range rollGyradius(int) {
-  return shipHull() ? atMost(TPCM.BWL, "the beam, page 5, item 9") : atMost(vesselExtent(), kExtent);
+  return shipHull() ? atMost(beam(), "the beam, page 5, item 9") : atMost(vesselExtent(), kExtent);
 }
 Range vesselGyradius(int) {
   return shipHull() ? atMost(waterlineLength(), kLength) : atMost(vesselExtent(), kExtent);
 }
+// A yaw radius of gyration is a good share of the hull's length (a quarter of a ship's, 0.35 of a
+// uniform disc's diameter). The hull models take the vessel's yaw inertia as its mass times the
+// radius squared and its yaw added inertia in proportion to it (a ship's as 1 + CSW times it, a
+// semi-submersible's over it), so that their yaw in waves grows as one over the radius squared and
+// is no number near 0: below a hundredth of the length (another hull's extent) it is more than 600
+// times that of a ship's usual radius, and the slow drift's high sway-yaw mode turns at the periods
+// of waves (5.5 s for a 270 m tanker), where no slow drift lies.
+constexpr float kSmallestYawGyradiusPerLength = 0.01f;
+Range yawGyradius(int k) {
+  Range r = vesselGyradius(k);
+  const float size = shipHull() ? waterlineLength() : vesselExtent();
+  if (!sound(size)) return r;
+  r.low = rounded(kSmallestYawGyradiusPerLength * size,
+                  shipHull() ? "a hundredth of the waterline length, page 5, item 8: the hull models' yaw in waves "
+                               "grows as one over the radius squared"
+                             : "a hundredth of the waterline length, beam and draft together, page 5, items 8 to 10: "
+                               "the hull models' yaw in waves grows as one over the radius squared");
+  return r;
+}
 // The bilge radius, the bilge keel's width and its distance from the centreline lie within half the
 // beam.
-Range halfBeam(int) { return sizeAtMost(0.5f * TPCM.BWL, "half the beam, page 5, item 9"); }
+Range halfBeam(int) { return sizeAtMost(0.5f * beam(), "half the beam, page 5, item 9"); }
 // A vessel area (wind or current drag area) lies within the square of a ship's length, or of
 // another hull's extent.
 Range vesselArea(int) {
@@ -618,7 +1067,7 @@ Range yokeHeight(int) {
   if (!attached() || t.IARCO == kBuoyantRiser) return {};
   const bool vessel = vesselStages();
   Range r;
-  if (vessel && sound(t.DRAFT) && (!sound(depth()) || t.DRAFT <= depth())) {
+  if (vessel && sound(vesselDraft()) && (!sound(depth()) || t.DRAFT <= depth())) {
     r.low = rounded(-t.DRAFT, "the draft, page 5, item 10");
   } else if (sound(depth())) {
     r.low = rounded(-depth(), kDepth);
@@ -688,6 +1137,10 @@ Range baseInclination(int) { return between(-0.5f * kPi, 0.5f * kPi, "radians");
 Range onPeriodGrid(std::int32_t type) {
   const int n = periods();
   if (type != kSpectrumDefaultSwell || n < 2) return {};
+  for (const int i : {1, 2, n})
+    if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
+  // A grid that does not rise has the run's own check of the grid (checkRunData).
+  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
   const auto onGrid = [n](float period) {
     const float position = swellGridPosition(period);
     return position >= 1.0f && position < static_cast<float>(n + 1);
@@ -761,8 +1214,9 @@ Range npdHeight(int) {
   const Tpcm& t = TPCM;
   if (t.WNDTYP != kNpdWind || !unitsKnown()) return {};
   const double reference = metric() ? 10.0 : 32.81;  // 10 m in the data set's unit, as the formula takes it
-  const bool calm = !(t.WNDSPD > 0.0f && std::isfinite(t.WNDSPD));  // its own finding, or no gusts to scale
-  const double c = 0.0573 * std::sqrt(1.0 + 1.5 * 0.05139 * (calm ? 0.0 : t.WNDSPD));
+  const float wind = leanedOn(t.WNDSPD, Need::kNotNegative, windSpeed);
+  const bool calm = !(wind > 0.0f);  // its own finding, or no gusts to scale
+  const double c = 0.0573 * std::sqrt(1.0 + 1.5 * 0.05139 * (calm ? 0.0 : wind));
   const double lowest = 1.01 * std::exp(-1.0 / c);  // of z / 10 m
   const bool inMetres = metric();
   const auto high = [inMetres, lowest](float z) { return (inMetres ? 0.1 * z : z / 32.81) > lowest; };
@@ -819,11 +1273,6 @@ Range spreadingSector(int) { return betweenPrinted(0.0f, 99999.99, "degrees: wha
 
 // ---- The rules ----
 
-enum class Need {
-  kNumber,       // a finite number
-  kPositive,     // above 0
-  kNotNegative,  // 0 or above
-};
 
 bool meets(float value, Need need) {
   if (!std::isfinite(value)) return false;
@@ -875,6 +1324,7 @@ struct FloatValue {
   Bound others = nullptr;      // what the findings of other checks of it admit (they refuse it themselves)
   const ShownUnit* unit = nullptr;  // its page's unit, where it is not the stored one; the bound judges it in that
   Need (*needOf)() = nullptr;  // its need where the data set decides it, in place of `need`
+  bool oneBound = false;        // the bound is the same for every element: judged from one range
 };
 
 Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
@@ -949,13 +1399,14 @@ constexpr FloatValue kFloatValues[] = {
     {"Vessel displacement", {5, 1}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.DISPL; }, one, false,
      displacement},
     {"Transverse metacentric height (KMT)", {5, 2}, Need::kPositive, {{kVessel}},
-     [](int) -> float& { return TPCM.TVKMT; }, one, false, transverseMetacentre},
+     [](int) -> float& { return TPCM.TVKMT; }, one, false, transverseMetacentre, AmountForm::kMessage, transverseBox},
     {"Longitudinal metacentric height (KML)", {5, 3}, Need::kPositive, {{kVessel}},
-     [](int) -> float& { return TPCM.TVKML; }, one, false, longitudinalMetacentre},
+     [](int) -> float& { return TPCM.TVKML; }, one, false, longitudinalMetacentre, AmountForm::kMessage,
+     longitudinalBox},
     {"Vertical center of buoyancy (VKB)", {5, 4}, Need::kNumber, {{kVessel}}, [](int) -> float& { return TPCM.TVKB; },
      one, false, buoyancyCentre},
     {"Vertical center of gravity (VKG)", {5, 5}, Need::kNumber, {{kVessel}}, [](int) -> float& { return TPCM.TVKG; },
-     one, false, aboveKeel},
+     one, false, gravityCentre, AmountForm::kMessage, discCylinder},
     {"LCG-to-Midships distance", {5, 6}, Need::kNumber, {{kSlowDrift}},
      [](int) -> float& { return TPCM.CG_to_Midship; }, one, false, onVessel},
     {"Vessel water plane area", {5, 7}, Need::kNotNegative, {{kVessel}}, [](int) -> float& { return TPCM.AWP; }, one,
@@ -973,7 +1424,7 @@ constexpr FloatValue kFloatValues[] = {
     {"Roll Gyradius", {6, 2}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.RGYR; }, one, false,
      rollGyradius},
     {"Yaw Gyradius", {6, 3}, Need::kPositive, {{kVesselPasses | kSlowDrift}}, [](int) -> float& { return TPCM.TYGYR; },
-     one, false, vesselGyradius},
+     one, false, yawGyradius},
     {"Bilge radius at maximum beam station", {6, 4}, Need::kNotNegative, {{kVesselPasses}},
      [](int) -> float& { return TPCM.BILGR; }, one, false, halfBeam},
     {"Bilge keel length", {6, 6}, Need::kNotNegative, {{kVesselPasses, bilgeKeelOn}},
@@ -1092,9 +1543,9 @@ constexpr FloatValue kFloatValues[] = {
     {"Current heading", {12, 2}, Need::kNumber, {{kVessel, currentOn}}, [](int) -> float& { return TPCM.CURHDG; }, one,
      false, heading},
     {"Current profile depth", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.DPTHI(k); }, profileRows, false, inTheWater},
+     [](int k) -> float& { return TPCM.DPTHI(k); }, profileRows, false, inTheWater, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Current profile speed", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.VELI(k); }, profileRows, false, knotsOfCurrent},
+     [](int k) -> float& { return TPCM.VELI(k); }, profileRows, false, knotsOfCurrent, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Current speed spectral density", {12, 6}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, currentOn}},
      [](int) -> float& { return TPCM.CURDEN; }, one, false,
      [](int) {
@@ -1104,14 +1555,14 @@ constexpr FloatValue kFloatValues[] = {
     // Page 14, regular waves.
     // The run checks its grid of periods before any stage, whichever stages follow.
     {"Regular wave period", {14, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.T(k); },
-     periods, false, period},
+     periods, false, period, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Wave height or slope", {14, 4}, Need::kNotNegative, {{kWaves}}, [](int) -> float& { return TPCM.SLPHT; }, one,
      false, heightOrSlope},
     {"Wave heading", {14, 6}, Need::kNumber, {{kWaves}}, [](int k) -> float& { return TPCM.WAVHDG(k); }, waveHeadings,
-     false, heading},
+     false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     // Page 15, irregular waves.
     {"Wave heading", {15, 4}, Need::kNumber, {{kWaves, randomSeaOn}}, [](int k) -> float& { return TPCM.SEAHDG(k); },
-     seaHeadings, false, heading},
+     seaHeadings, false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
     {"Significant height", {15, 6}, Need::kPositive, {{kWaves, randomSeaOn}},
      [](int k) -> float& { return TPCM.SWHT(k); }, seaRows, false, significantHeight},
     {"Spectrum peak period", {15, 7}, Need::kPositive, {{kWaves, seaPeriodsOn}},
@@ -1181,7 +1632,7 @@ constexpr FloatValue kFloatValues[] = {
      [](int) -> float& { return TPCM.MUNKFAC1; }, one, false, addedFactor},
     {"Vessel point coordinate RACC", {0, 0, 0, 905}, Need::kNumber, {{kVesselPasses}},
      [](int k) -> float& { return TPCM.RACC((k - 1) % 3 + 1, (k - 1) / 3 + 1); }, [] { return 3 * vesselPoints(); },
-     false, onVessel},
+     false, onVessel, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
 };
 
 // A range of whole numbers; one number with what asks for it where `low` is `high`.
@@ -1234,8 +1685,6 @@ constexpr IntValue kIntValues[] = {
      {{kEveryStage}}, []() -> std::int32_t& { return TPCM.IARCO; }, true},
     {"Number of regular-wave headings NDIR", {0, 0, 0, 168}, 0, 12, {{kVessel}},
      []() -> std::int32_t& { return TPCM.NDIR; }},
-    {"Wave type (the list's number less 1)", {15, 2}, kSpectrumDefaultSwell, kLastWaveSpectrum, {{kWaves, randomSeaOn}},
-     []() -> std::int32_t& { return TPCM.WAVTYP; }},
     {"Number of Ochi-Hubble wave components", {15, 5}, 1, kOchiComponents, {{kWaves, ochiHubbleSeaOn}},
      []() -> std::int32_t& { return TPCM.N_OCHI_COMP; }},
     {"Wind spectrum type", {11, 3}, kDavenportWind, kLastWindSpectrum, {{kSlowDrift | kLowFrequencyReport, windOn}},
@@ -1324,15 +1773,42 @@ std::string vesselTypeChoices() {
   return codeList(working) + " (" + std::to_string(kJackUp) + ", the jack-up, has no working hull model)";
 }
 
-std::string swellTypeChoices() {
+// The legacy custom spectrum of a sea or swell takes the densities USRPSD at the regular wave
+// periods, which the editor asks for where that type is chosen (page 15, item 2; page 16, items 2
+// and 22): its peak lies at the largest and its height is four times the root of their integral, so
+// that its branch needs each a finite density of 0 or more (a negative one makes the height no
+// number) and one above 0 (none leaves no peak). The words of what they hold otherwise; none where
+// the branch takes them.
+std::string_view userOrdinatesFault() {
+  bool positive = false;
+  for (int i = 1; i <= periods(); ++i) {
+    const float density = TPCM.USRPSD(i);
+    if (!std::isfinite(density)) return "hold one that is no number";
+    if (density < 0.0f) return "hold one below 0";
+    positive = positive || density > 0.0f;
+  }
+  return positive ? std::string_view() : "hold none above 0";
+}
+bool branchTaken(std::int32_t code) { return code != kSpectrumUserOrdinates || userOrdinatesFault().empty(); }
+
+// The codes of the list a sea or swell takes; those it cannot, in their order, each with its reason.
+std::string spectrumChoices(bool swell) {
   std::string text =
       "a value from " + std::to_string(kSpectrumDefaultSwell) + " to " + std::to_string(kLastWaveSpectrum);
   for (const WaveSpectrumRow& row : kWaveSpectra) {
-    if (swellSpectrum(row.code)) continue;
-    text += " but " + std::to_string(row.code) + " (the" + std::string(row.name) + " sea)";
+    const std::string but = " but " + std::to_string(row.code) + " (the" + std::string(row.name);
+    if (row.code == kSpectrumUserOrdinates && !branchTaken(row.code)) {
+      text += but + ", whose spectral densities at the regular wave periods, typed where it is chosen, " +
+              std::string(userOrdinatesFault()) + ": choose it again to type them, one above 0 and none below)";
+    }
+    if (swell && !swellSpectrum(row.code)) text += but + " sea)";
   }
   return text;
 }
+bool waveType(std::int32_t code) { return waveSpectrum(code) != nullptr && branchTaken(code); }
+std::string waveTypeChoices() { return spectrumChoices(false); }
+bool swellType(std::int32_t code) { return swellSpectrum(code) && branchTaken(code); }
+std::string swellTypeChoices() { return spectrumChoices(true); }
 
 // Page 8's force models: a model of the load's list in each direction. The low-frequency report names
 // the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
@@ -1354,12 +1830,15 @@ constexpr CodeValue kCodeValues[] = {
      []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
     {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
      []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
+    // A spectrum of the list, the legacy custom one with its densities.
+    {"Wave type (the list's number less 1)", {15, 2}, {{kWaves, randomSeaOn}},
+     []() -> std::int32_t& { return TPCM.WAVTYP; }, waveType, waveTypeChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
     {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
      []() -> std::int32_t& { return TPCM.SWLTYP; },
-     swellSpectrum, swellTypeChoices},
+     swellType, swellTypeChoices},
     {"Second swell type (the list's number less 1)", {16, 22}, {{kWaves, secondSwellOn}},
-     []() -> std::int32_t& { return TPCM.SWLTYP2; }, swellSpectrum, swellTypeChoices},
+     []() -> std::int32_t& { return TPCM.SWLTYP2; }, swellType, swellTypeChoices},
 };
 
 std::string whereText(const Where& w, int element) {
@@ -1430,10 +1909,15 @@ Range admitted(const FloatValue& v, int k, float x) {
 
 // What the analysis needs of element k of `v`, where one of its own checks refuses it; nothing where
 // none does.
-std::string floatNeed(const FloatValue& v, int k) {
+// `bound`, where given, is the bound of element k made already.
+std::string floatNeed(const FloatValue& v, int k, const Range* bound = nullptr) {
   const float x = v.value(k);
-  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL ||
-                       (v.bound != nullptr && refuses(v.bound(k), x / storedPerShown(v)));
+  const auto refusedByBound = [&] {
+    if (v.bound == nullptr) return false;
+    const float shown = x / storedPerShown(v);
+    return bound != nullptr ? refuses(*bound, shown) : refuses(v.bound(k), shown);
+  };
+  const bool refused = !meets(x, needOf(v)) || std::fpclassify(x) == FP_SUBNORMAL || refusedByBound();
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
 
@@ -1449,8 +1933,9 @@ void floatValueFindings(std::vector<RunFinding>& findings) {
   for (const FloatValue& v : kFloatValues) {
     if (!readBy(v.readers)) continue;
     const int n = v.count();
+    const std::optional<Range> one = v.oneBound && v.bound != nullptr && n > 1 ? std::optional(v.bound(1)) : std::nullopt;
     for (int k = 1; k <= n; ++k) {
-      const std::string need = floatNeed(v, k);
+      const std::string need = floatNeed(v, k, one ? &*one : nullptr);
       if (need.empty()) continue;
       const std::string label = floatLabel(v, k, n);
       const float x = v.value(k);
@@ -1651,6 +2136,7 @@ float swellGridPosition(float period) {
 }
 
 void valueRangeFindings(std::vector<RunFinding>& findings) {
+  const LeanedPass pass;
   floatValueFindings(findings);
   seaStateFindings(findings);
   regularWaveFindings(findings);

@@ -476,7 +476,7 @@ ModeScales modeFrequencies() {
                              : naturalFrequency(e.SPRNGX / q.EMSURG);
     const float gyrationRatio = t.TYGYR / q.YAWARM;
     coupledSwayYaw(q.FTOT(k) * std::fabs(q.YAWARM) / q.EMILO, q.WSURG * q.WSURG * p.CMSRG / p.CMSWY,
-                   1.0f / (1.0f + gyrationRatio * gyrationRatio), q.WYAWLO, q.WYAWHI);
+                   gyrationRatio * gyrationRatio, q.WYAWLO, q.WYAWHI);
     m.R2 = q.YAWARM * q.YAWARM + e.REQLIB * e.REQLIB -
            2.0f * e.REQLIB * std::fabs(q.YAWARM) * std::cos(q.VESANG - q.SLMANG(k));
   } else {
@@ -848,10 +848,17 @@ void clearMode(int mode) {
 
 }  // namespace
 
-void coupledSwayYaw(float p, float q, float r, float& low, float& high) {
+void coupledSwayYaw(float p, float q, float gyration, float& low, float& high) {
+  const float r = 1.0f / (1.0f + gyration);
+  // 1 - r, formed without the cancellation of 1 - r: a gyradius far below the arm leaves r within a
+  // float's rounding of 1, where 1 - r would be 0 and both frequencies no number.
+  const float centre = 1.0f / (1.0f + 1.0f / gyration);
   const float D = std::sqrt((q - p) * (q - p) + 4.0f * r * q * p);
-  high = naturalFrequency(0.5f * (q + p + D) / (1.0f - r));
-  low = naturalFrequency(0.5f * (q + p - D) / (1.0f - r));
+  const float sum = q + p + D;
+  high = naturalFrequency(0.5f * sum / centre);
+  // The low eigenvalue as the product of the two, q p / (1 - r), over the high one: it tends to
+  // q p / (q + p) as the gyradius vanishes, where q + p - D over 1 - r is 0 over 0.
+  low = sum > 0.0f ? naturalFrequency(2.0f * q * p / sum) : 0.0f;
 }
 
 float CUBIC(float& X) {

@@ -35,9 +35,9 @@ void SLOMOR();
 // The two natural frequencies [rad/s] of the vessel's sway and yaw coupled about the mooring point:
 // the square roots of the generalised eigenvalues of diag(q, p) against [[1, -sqrt r], [-sqrt r, 1]].
 // p = FTOT |YAWARM| / EMILO the pendulum term of the net force, q = WSURG^2 CMSRG / CMSWY the mooring
-// term, r = 1 / (1 + (TYGYR / YAWARM)^2) the share of the yaw inertia about the mooring point that
-// the arm carries. An eigenvalue not above 0 gives 0.
-void coupledSwayYaw(float p, float q, float r, float& low, float& high);
+// term, r = 1 / (1 + gyration) the share of the yaw inertia about the mooring point that the arm
+// carries, gyration = (TYGYR / YAWARM)^2. An eigenvalue not above 0 gives 0.
+void coupledSwayYaw(float p, float q, float gyration, float& low, float& high);
 
 // CYQTP X^3 + X^2 - VARYTP (EQUILB): the square-law damping equation of a sway-yaw mode, whose root
 // X in [0, 2 sqrt(VARYTP)] is the mode's amplitude with square-law damping.

@@ -185,6 +185,13 @@ TEST_F(ValueRanges, EachValueOutsideItsRangeIsNamedWithItsPageAndItem) {
 // length by the site and its member, a height by the water depth, a heading by a turn, a
 // coefficient by the range of its load model, a code by its choices and the parameters of its
 // branch. A bound that leans on another value names it with its page and item.
+// A swell of 2 ft and 12 s, whose type a case sets.
+void aSwell() {
+  TPCM.LSWELL = 1;
+  TPCM.SWELHT = 2.0f;
+  TPCM.SWELPD = 12.0f;
+}
+
 TEST_F(ValueRanges, EachValueIsBoundedByWhatItIs) {
   struct Case {
     const char* what;
@@ -259,10 +266,56 @@ TEST_F(ValueRanges, EachValueIsBoundedByWhatItIs) {
        },
        {" ++> Fatal Warning: Component Lambda Value (page 15, item 8) is 0.00;",
         "     the analysis needs a value above 0 and at most 34.50."}},
-      {"an Ochi-Hubble swell", [] { TPCM.LSWELL = 1; TPCM.SWELHT = 2.0f; TPCM.SWELPD = 12.0f; TPCM.SWLTYP = 9; },
+      {"an Ochi-Hubble swell", [] {
+         aSwell();
+         TPCM.SWLTYP = 9;
+         TPCM.USRPSD(1) = 1.0f;  // densities the legacy custom spectrum takes
+       },
        {" ++> Fatal Warning: Swell type (the list's number less 1) (page 16, item 2)",
         "     is 9;",
         "     the analysis needs a value from 0 to 10 but 9 (the Ochi-Hubble sea)."}},
+      // The legacy custom spectrum's densities, typed where its type is chosen: its peak at the
+      // largest, its height from their integral. The wind sea with none above 0 (it stopped in the
+      // spectrum naming nothing to change), the swell with one below 0 (its height no number), the
+      // second swell with one that is no number.
+      {"the legacy custom sea without a density above 0", [] { TPCM.WAVTYP = 8; },
+       {" ++> Fatal Warning: Wave type (the list's number less 1) (page 15, item 2) is 8;",
+        "     the analysis needs a value from 0 to 10 but 8 (the Legacy custom spectrum,",
+        "     whose spectral densities at the regular wave periods, typed where it is",
+        "     chosen, hold none above 0: choose it again to type them, one above 0 and",
+        "     none below)."}},
+      {"the legacy custom swell with a density below 0", [] {
+         aSwell();
+         TPCM.SWLTYP = 8;
+         TPCM.USRPSD(1) = 1.0f;
+         TPCM.USRPSD(2) = -1.0f;
+       },
+       {" ++> Fatal Warning: Swell type (the list's number less 1) (page 16, item 2)",
+        "     is 8;",
+        "     the analysis needs a value from 0 to 10 but 8 (the Legacy custom spectrum,",
+        "     whose spectral densities at the regular wave periods, typed where it is",
+        "     chosen, hold one below 0: choose it again to type them, one above 0 and",
+        "     none below) but 9 (the Ochi-Hubble sea)."}},
+      {"the legacy custom second swell with a density that is no number", [] {
+         aSwell();
+         TPCM.LSWEL2 = 1;
+         TPCM.SWELHT2 = 2.0f;
+         TPCM.SWELPD2 = 12.0f;
+         TPCM.SWLTYP2 = 8;
+         TPCM.USRPSD(1) = 1.0f;
+         TPCM.USRPSD(3) = std::numeric_limits<float>::quiet_NaN();
+       },
+       {" ++> Fatal Warning: Second swell type (the list's number less 1)",
+        "     (page 16, item 22) is 8;",
+        "     the analysis needs a value from 0 to 10 but 8 (the Legacy custom spectrum,",
+        "     whose spectral densities at the regular wave periods, typed where it is",
+        "     chosen, hold one that is no number: choose it again to type them, one",
+        "     above 0 and none below) but 9 (the Ochi-Hubble sea)."}},
+      {"the legacy custom sea with a density above 0 and none below", [] {
+         TPCM.WAVTYP = 8;
+         TPCM.USRPSD(2) = 0.5f;
+       },
+       {}},
       {"the report switch of the principal directions at 2", [] { TPCM.PRNRAO = 2; },
        {" ++> Fatal Warning: Output RAOs for principal wave directions (page 18, item 3)",
         "     is 2;",
@@ -281,8 +334,9 @@ TEST_F(ValueRanges, EachValueIsBoundedByWhatItIs) {
       // divides by (a waterline length that small keeps its search running for minutes).
       {"a subnormal yaw gyradius", [] { TPCM.TYGYR = std::bit_cast<float>(std::int32_t{257}); },
        {" ++> Fatal Warning: Yaw Gyradius (page 6, item 3) is 3.6013E-43;",
-        "     the analysis needs a value from 1.1755E-38 to 300.00 (the waterline length,",
-        "     page 5, item 8)."}},
+        "     the analysis needs a value from 3.00 (a hundredth of the waterline length,",
+        "     page 5, item 8: the hull models' yaw in waves grows as one over the radius",
+        "     squared) to 300.00 (the waterline length, page 5, item 8)."}},
       {"a sector that is no number, the sea not spread", [] {
          TPCM.LSPRED = 0;
          TPCM.ANGSEC = std::numeric_limits<float>::quiet_NaN();
@@ -603,6 +657,7 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
   constexpr float kPrintedLoad = 99990.0f;  // ten units inside F8.2
   const float volume = 15000.0f * 1000.0f / 64.0f;  // displaced, ft^3
   const float kDepth = 100.0f, kLength = 300.0f, kBeam = 50.0f, kDraft = 20.0f;
+  const float kLeastPitchHeight = 0.1105103f;  // (2 pi 300 / 999.99)^2 / 32.152 ft, Python
   const float kExtent = kLength * kLength;
   // The least waterplane: one that floats the displacement with a heave period of 999.99 s, up to the
   // hundredth: (15,000 kips)(1000)/(64 lb/ft^3) (2 pi / 999.99 s)^2 / 32.152 ft/s^2 = 0.288 ft^2.
@@ -664,12 +719,26 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
       // Page 5: the box of 300 x 50 x 20 ft.
       {"Vessel displacement (page 5, item 1)", nothing, [](float x) { TPCM.DISPL = x; }, kNone,
        64.0f * kLength * kBeam * kDraft / 1000.0f},
-      {"Transverse metacentric height (KMT) (page 5, item 2)", [] { TPCM.TVKB = 10.0f; },
-       [](float x) { TPCM.TVKMT = x; }, 10.0f, kDraft + kLength * kBeam * kBeam * kBeam / (12.0f * volume)},
-      {"Longitudinal metacentric height (KML) (page 5, item 3)", [] { TPCM.TVKB = 10.0f; },
-       [](float x) { TPCM.TVKML = x; }, 10.0f, kDraft + kBeam * kLength * kLength * kLength / (12.0f * volume)},
+      // The metacentres above the centre of buoyancy where that lies above the centre of gravity
+      // and the least the ship's box floats the displacement on (14.96 and 49.45 ft); the
+      // longitudinal one's box stands higher than any centre of buoyancy, so there a centre of gravity
+      // sets it: KG plus the least metacentric height in pitch, (2 pi 300 ft / 999.99 s)^2 / g.
+      {"Transverse metacentric height (KMT) (page 5, item 2)",
+       [] {
+         TPCM.TVKB = 16.0f;
+         TPCM.TVKG = 5.0f;
+       },
+       [](float x) { TPCM.TVKMT = x; }, 16.0f, kDraft + kLength * kBeam * kBeam * kBeam / (12.0f * volume)},
+      {"Longitudinal metacentric height (KML) (page 5, item 3)",
+       [] {
+         TPCM.TVKB = 10.0f;
+         TPCM.TVKG = 60.0f;
+       },
+       [](float x) { TPCM.TVKML = x; }, 60.0f + kLeastPitchHeight,
+       kDraft + kBeam * kLength * kLength * kLength / (12.0f * volume)},
       {"Vertical center of buoyancy (VKB) (page 5, item 4)", nothing, [](float x) { TPCM.TVKB = x; }, 0.0f, kDraft},
-      {"Vertical center of gravity (VKG) (page 5, item 5)", nothing, [](float x) { TPCM.TVKG = x; }, 0.0f, kLength},
+      // Below KMT (25 ft) by the least metacentric height in roll, a hundredth.
+      {"Vertical center of gravity (VKG) (page 5, item 5)", nothing, [](float x) { TPCM.TVKG = x; }, 0.0f, 24.99f},
       {"LCG-to-Midships distance (page 5, item 6)", nothing, [](float x) { TPCM.CG_to_Midship = x; }, -kLength,
        kLength},
       {"Vessel water plane area (page 5, item 7)", nothing, [](float x) { TPCM.AWP = x; }, leastWaterplane,
@@ -680,7 +749,8 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
       // Page 6.
       {"Pitch Gyradius (page 6, item 1)", nothing, [](float x) { TPCM.PGYR = x; }, kNone, kLength},
       {"Roll Gyradius (page 6, item 2)", nothing, [](float x) { TPCM.RGYR = x; }, kNone, kBeam},
-      {"Yaw Gyradius (page 6, item 3)", nothing, [](float x) { TPCM.TYGYR = x; }, kNone, kLength},
+      // The hull models' yaw inertia: from a hundredth of the length.
+      {"Yaw Gyradius (page 6, item 3)", nothing, [](float x) { TPCM.TYGYR = x; }, 0.01f * kLength, kLength},
       {"Bilge radius at maximum beam station (page 6, item 4)", nothing, [](float x) { TPCM.BILGR = x; }, kNone,
        0.5f * kBeam},
       {"Bilge keel length (page 6, item 6)", bilgeKeel, [](float x) { TPCM.TKEEL = x; }, kNone, kLength},

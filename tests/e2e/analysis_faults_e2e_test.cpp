@@ -88,8 +88,9 @@ TEST(AnalysisFaultsE2e, EachFoundInputStopsWithItsMessage) {
       {"a vanishing longitudinal metacentric height", "tanker-yoke", {{offsetof(Tpcm, TVKML), 1e-30f}},
        " ++> Fatal Warning: Longitudinal metacentric height (KML) (page 5, item 3)\n"
        "     is 1.0000E-30;\n"
-       "     the analysis needs a value from 8.27 (the center of buoyancy,\n"
-       "     page 5, item 4) to 483.38 (the draft plus the inertia of the waterline's\n"
+       "     the analysis needs a value from 58.36 (the least on which the ship model's\n"
+       "     equivalent box floats the displacement with the transverse metacentre,\n"
+       "     page 5, item 2) to 483.38 (the draft plus the inertia of the waterline's\n"
        "     rectangle over the displaced volume).\n"},
       // A point on the vessel lies within its length of midships: the attachment names the length.
       {"a vanishing waterline length", "tanker-yoke", {{offsetof(Tpcm, LWL), 1e-30f}},
@@ -131,9 +132,11 @@ TEST(AnalysisFaultsE2e, EachFoundInputStopsWithItsMessage) {
        {{offsetof(Tpcm, TVKMT), 355.346f}, {offsetof(Tpcm, TVKML), 20.388f}},
        " ++> Fatal Warning: Transverse metacentric height (KMT) (page 5, item 2)\n"
        "     is 355.35;\n"
-       "     the analysis needs a value from 8.27 (the center of buoyancy,\n"
-       "     page 5, item 4) to 30.20 (the draft plus the inertia of the waterline's\n"
-       "     rectangle over the displaced volume).\n"},
+       "     the analysis needs a value from 11.36 (the center of gravity,\n"
+       "     page 5, item 5, plus the least metacentric height: the larger of 0.01 and\n"
+       "     that on which a roll gyradius of the beam swings in 999.99 s) to 30.20 (the\n"
+       "     draft plus the inertia of the waterline's rectangle over the displaced\n"
+       "     volume).\n"},
       {"a negative wave drift factor", "tanker-yoke", {{offsetof(Tpcm, VWDFAC), -1.0f}},
        " ++> Fatal Warning: Variable wave reflection enhancement factor\n"
        "     (page 10, item 26) is -1.00;\n"},
@@ -466,7 +469,10 @@ TEST(AnalysisFaultsE2e, AbsurdValuesStopNamingTheirDataAndSoundOnesPrintEveryNum
       {"a wave type past the list", "tanker-yoke", {{offsetof(Tpcm, WAVTYP), 11}},
        " ++> Fatal Warning: Wave type (the list's number less 1) (page 15, item 2)\n"
        "     is 11;\n"
-       "     the analysis needs a value from 0 to 10.\n"},
+       "     the analysis needs a value from 0 to 10 but 8 (the Legacy custom spectrum,\n"
+       "     whose spectral densities at the regular wave periods, typed where it is\n"
+       "     chosen, hold none above 0: choose it again to type them, one above 0 and\n"
+       "     none below).\n"},
       {"a peak period of 1e-30 s", "tanker-yoke", {{offsetof(Tpcm, SIGPD), 1e-30f}},
        " ++> Fatal Warning: Spectrum peak period (page 15, item 7) is 1.0000E-30;\n"
        "     the analysis needs a value from 0.10 to 999.99 (seconds).\n"},

@@ -122,10 +122,12 @@ TEST_F(FinalPage, AValueNamedByACheckAndByTheRunIsOneMessage) {
     std::int32_t warnings, fatals;
   };
   const Case cases[] = {
+      // The draft, which the depth bounds, is judged after the depth's own check: no refusal names
+      // the range "above 0 and below 0.00" that a depth of 0 would leave it.
       {"no water", [] { TPCM.DEPTH = 0.0f; },
        "\n ++> Fatal Warning: The water depth is nonpositive.\n"
        "     Site water depth (page 1, item 4) is 0.00.\n",
-       {"Site water depth (page 1, item 4)", "Mean vessel draft (page 5, item 10)"},
+       {"Site water depth (page 1, item 4)"},
        1, 2},
       {"no gyradii", [] { TPCM.PGYR = TPCM.RGYR = TPCM.TYGYR = 0.0f; },
        "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "example_run.h"
 #include "hull/equilb.h"
 #include "hull/himem.h"
+#include "dataset/tpcm_codes.h"
+#include "waves/wavcom.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"
 #include "support/checks.h"
@@ -272,6 +275,90 @@ TEST_F(NamedEndsRun, ADisplacementIsNamedUpToTheLargestBoxOfItsMetacentres) {
   EXPECT_TRUE(IsClose(HIMEM.SHIPL, 330.0, 1e-4));
   EXPECT_TRUE(IsClose(HIMEM.BEAM, 250.0, 1e-4));
   EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 65.0, 1e-4));
+}
+
+// ---- The yaw gyradius of the hull models ----
+//
+// The hull models take the vessel's yaw inertia as its mass times the yaw gyradius squared and its
+// added inertia in proportion, so that their yaw in waves grows as one over the gyradius squared:
+// the checks name the gyradius from a hundredth of the waterline length. At 0.01 (a centimetre, or
+// a hundredth of a foot) every case stopped in the slow drift on a damping that was no number; it is
+// refused before any stage, and the end named, typed as printed, runs with the vessel and the
+// wave-frequency dynamics on, as does the middle of the range. The ends are the waterline lengths
+// over 100, rounded up to the hundredth: 270.95 m, 330 ft, 200 m.
+TEST_F(NamedEndsRun, AYawGyradiusIsNamedFromAHundredthOfTheWaterlineLength) {
+  struct Case {
+    std::string name;
+    float end, below, middle;  // the end named, the figure a hundredth below it, the range's middle
+  };
+  const Case cases[] = {{"tanker-yoke", 2.71f, 2.70f, 136.83f},
+                        {"hawser-userraos", 3.30f, 3.29f, 166.65f},
+                        {"riser-table", 2.71f, 2.70f, 136.83f},
+                        {"fpso-yoke-40m", 2.00f, 1.99f, 101.00f},
+                        {"riser-calm", 2.71f, 2.70f, 136.83f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto at = [this, &c](float gyradius) {
+      return runCase(c.name, [gyradius](Tpcm& t) {
+        t.LQUAS = 1;
+        t.LDYN = 1;
+        t.TYGYR = gyradius;
+      });
+    };
+    char end[16];
+    std::snprintf(end, sizeof end, "%.2f", c.end);
+    for (const float refused : {0.01f, c.below}) {
+      ASSERT_EQ(at(refused), kExitFatal);
+      EXPECT_TRUE(contains(messages(), "Yaw Gyradius (page 6, item 3) is ")) << messages();
+      EXPECT_TRUE(contains(messages(), std::string("the analysis needs a value from ") + end +
+                                           " (a hundredth of the waterline length, page 5, item 8"))
+          << messages();
+    }
+    EXPECT_EQ(at(c.end), -1) << messages();
+    EXPECT_EQ(at(c.middle), -1) << messages();
+  }
+}
+
+
+// ---- The legacy custom spectrum's densities ----
+//
+// The legacy custom spectrum takes its densities at the regular wave periods, which the editor asks
+// for where its type is chosen. With none above 0 (the cases hold none) the run stopped in the
+// spectrum with a message that named nothing to change; the type is refused before any stage,
+// naming its item and what the densities must hold, for the sea (page 15, item 2) and the swell
+// (page 16, item 2) alike. With a density S at every period the sea runs, and its significant height
+// is 4 sqrt(m0), m0 = S (w(first period) - w(last period)) the integral of a flat spectrum over the
+// grid's frequencies (the grid integrates it to its quadrature's precision).
+TEST_F(NamedEndsRun, ALegacyCustomSpectrumIsRefusedWithoutItsDensities) {
+  struct Case {
+    std::string name;
+    bool swell;  // the swell takes the spectrum, else the wind sea
+  };
+  const Case cases[] = {{"tanker-yoke", false},   {"free-salm", false},  {"fpso-yoke-40m", false},
+                        {"riser-calm", false},    {"hawser-userraos", false}, {"hawser-userraos", true}};
+  constexpr float kDensity = 0.02f;  // [m^2 s | ft^2 s]: a sea under a metre
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + (c.swell ? ", the swell" : ", the sea"));
+    const auto run = [this, &c](float density) {
+      return runCase(c.name, [&c, density](Tpcm& t) {
+        t.LQUAS = t.FRESLM != 0 ? 0 : 1;
+        t.LDYN = 1;
+        (c.swell ? t.LSWELL : t.LRANDM) = 1;
+        (c.swell ? t.SWLTYP : t.WAVTYP) = kSpectrumUserOrdinates;
+        for (int i = 1; i <= t.NWP; ++i) t.USRPSD(i) = density;
+      });
+    };
+    ASSERT_EQ(run(0.0f), kExitFatal);
+    EXPECT_TRUE(contains(messages(), c.swell ? "Swell type (the list's number less 1) (page 16, item 2) is 8;"
+                                             : "Wave type (the list's number less 1) (page 15, item 2) is 8;"))
+        << messages();
+    EXPECT_TRUE(contains(messages(), "typed where it is chosen, hold none above 0")) << messages();
+    EXPECT_FALSE(contains(messages(), "(WVSPEC)")) << messages();
+    ASSERT_EQ(run(kDensity), -1) << messages();
+    if (c.swell) continue;
+    const double first = 2.0 * M_PI / TPCM.T(1), last = 2.0 * M_PI / TPCM.T(TPCM.NWP);
+    EXPECT_TRUE(IsClose(WAVCOM.SWH, 4.0 * std::sqrt(kDensity * std::fabs(first - last)), 0.01)) << WAVCOM.SWH;
+  }
 }
 
 }  // namespace

@@ -238,6 +238,10 @@ TEST(RefusalEnds, AreReadAsAUserReadsThem) {
       {"1 for the wave-frequency dynamics (the yoke's motions in YOKEMOT).", Ends{"1"}},
       {"1, 3, 4, 5 or 6 (2, the jack-up, has no working hull model).", Ends{"1", "3", "4", "5", "6"}},
       {"a value from 0 to 10 but 9 (the Ochi-Hubble sea).", Ends{"0", "10"}},
+      {"a value from 0 to 10 but 8 (the Legacy custom spectrum, whose spectral densities at the regular wave periods, "
+       "typed where it is chosen, hold none above 0: choose it again to type them, one above 0 and none below) but 9 "
+       "(the Ochi-Hubble sea).",
+       Ends{"0", "10"}},
       {"0 (which stands for 2) or a value from 2 to 90.", Ends{"0", "2", "90"}},
       {"a finite number.", Ends{}},
       {"a separation other than 0 (the yoke's side loads are its loads over it).", Ends{}},

@@ -168,21 +168,40 @@ TEST_F(SlowDrift, EnergyTableOfALinearSpring) {
 
 TEST_F(SlowDrift, CoupledSwayYawFrequenciesAgainstScipy) {
   struct Case {
-    float p, q, r;
-    double low, high;  // sqrt of scipy.linalg.eigh(diag(q, p), [[1, -sqrt r], [-sqrt r, 1]])
+    float p, q, gyration;  // gyration: (TYGYR / YAWARM)^2, r = 1 / (1 + gyration)
+    double low, high;      // sqrt of scipy.linalg.eigh(diag(q, p), [[1, -sqrt r], [-sqrt r, 1]])
   };
   const Case cases[] = {
-      {0.0004f, 0.0009f, 0.3f, 0.0184035534, 0.0389673207},
-      {0.002f, 0.0005f, 0.75f, 0.0204309644, 0.0978906313},
-      {0.001f, 0.001f, 0.5f, 0.0242030254, 0.0584312721},
-      {0.0f, 0.0016f, 0.2f, 0.0, 0.0447213595},  // no net force: the low mode has no frequency
+      {0.0004f, 0.0009f, 7.0f / 3.0f, 0.0184035534, 0.0389673207},  // r = 0.3
+      {0.002f, 0.0005f, 1.0f / 3.0f, 0.0204309644, 0.0978906313},   // r = 0.75
+      {0.001f, 0.001f, 1.0f, 0.0242030254, 0.0584312721},           // r = 0.5
+      {0.0f, 0.0016f, 4.0f, 0.0, 0.0447213595},  // r = 0.2, no net force: the low mode has no frequency
   };
   for (const Case& c : cases) {
     float low = -1.0f;
     float high = -1.0f;
-    coupledSwayYaw(c.p, c.q, c.r, low, high);
-    EXPECT_TRUE(IsClose(low, c.low, 1e-6, 1e-9)) << c.p << " " << c.q << " " << c.r;
-    EXPECT_TRUE(IsClose(high, c.high, 1e-6)) << c.p << " " << c.q << " " << c.r;
+    coupledSwayYaw(c.p, c.q, c.gyration, low, high);
+    EXPECT_TRUE(IsClose(low, c.low, 1e-6, 1e-9)) << c.p << " " << c.q << " " << c.gyration;
+    EXPECT_TRUE(IsClose(high, c.high, 1e-6)) << c.p << " " << c.q << " " << c.gyration;
+  }
+}
+
+// A yaw gyradius far below the arm (1 cm on a 150 m arm: r = 1 / (1 + 4.4e-9) is 1 in 4-byte
+// floats) leaves the vessel almost no yaw inertia about its centre of gravity. The frequency
+// equation det(diag(q, p) - w^2 [[1, -sqrt r], [-sqrt r, 1]]) = 0 reads (1 - r) w^4 - (q + p) w^2 +
+// q p = 0: as 1 - r vanishes its small root tends to q p / (q + p) (the vessel swinging about the
+// mooring point with its mass at its centre of gravity) and its large one to (q + p) / (1 - r). The
+// frequencies were no number where 1 - r was formed as 1 less r.
+TEST_F(SlowDrift, CoupledSwayYawFrequenciesOfAVanishingYawGyradius) {
+  const float p = 0.0004f, q = 0.0009f;
+  for (const double ratio : {0.01 / 150.0, 1.0e-3 / 300.0}) {
+    const double gyration = ratio * ratio;
+    float low = -1.0f;
+    float high = -1.0f;
+    coupledSwayYaw(p, q, static_cast<float>(gyration), low, high);
+    const double centre = gyration / (1.0 + gyration);  // 1 - r
+    EXPECT_TRUE(IsClose(low, std::sqrt(p * q / (p + q)), 1e-5)) << ratio << " " << low;
+    EXPECT_TRUE(IsClose(high, std::sqrt((p + q) / centre), 1e-5)) << ratio << " " << high;
   }
 }
 

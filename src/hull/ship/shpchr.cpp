@@ -33,7 +33,6 @@ const BlockReset resetShpchrState{[] { shpchrState.reset(); }};
 namespace {
 
 constexpr int kRootSteps = 50;       // step limit of the box-draft search
-constexpr int kMaxDoublings = 10;    // widenings of the draft bracket before giving up
 constexpr int kMaxPasses = 30;       // the natural-frequency loop ends after at most 31 passes
 constexpr float kWaterplaneMismatch = 0.3f;  // relative difference of TAWP and the box waterplane
 
@@ -83,7 +82,7 @@ void findBoxDraft() {
     const float XRI = boxPeakDraftOfRatio(TPCM.VKMT, R);
     float F = 0.0f;
     RTMI1(h.EDRAFT, F, FCT, 0.0f, XRI, h.EPS, 0.5f * h.DELTA * h.DELTA, kRootSteps, IER);
-    if (IER != kRootNotBracketed || doublings == kMaxDoublings) break;
+    if (IER != kRootNotBracketed || doublings == kBoxRatioDoublings) break;
     R = 2.0f * R;
   }
   if (IER == kRootNotBracketed &&
