@@ -366,16 +366,22 @@ class RegistryRun : public ExampleRun {
     freshRun();
     Outcome outcome;
     std::ofstream("SALMDAT", std::ios::binary) << image;
+    // The run's warnings, which an unattended run copies to standard error, stay with its messages.
+    std::ostringstream warnings;
     {
-      // The run's warnings, which an unattended run copies to standard error, stay with its messages.
-      std::ostringstream warnings;
       const std::unique_ptr<std::streambuf, void (*)(std::streambuf*)> previous(
           std::cerr.rdbuf(warnings.rdbuf()), [](std::streambuf* b) { std::cerr.rdbuf(b); });
       ConsoleCapture console;
       outcome.status = stopStatus(run);
       outcome.screen = console.screen();
     }
-    if (outcome.status != -1) outcome.stop = stopMessage("");
+    if (outcome.status != -1) {
+      outcome.stop = stopMessage("");
+      // A stop that asks the user (SERV_ABORT) leaves its words on standard error alone, as an
+      // unattended run shows them.
+      if (outcome.stop.rfind(" ++> The analysis stopped in ", 0) == 0 && !warnings.str().empty())
+        outcome.stop = warnings.str();
+    }
     closeAllUnits();
     return outcome;
   }
