@@ -344,6 +344,7 @@ const RiserReach* keptRiserReach() { return riserReachState.reach ? &*riserReach
 OffsetPass offsetPassOf(const Tpcm& dataSet) {
   const Tpcm& t = dataSet;
   return {.runs = offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL),
+          .chosen = t.OFFINC == 0.0f,
           .increment = offsetIncrementUsed(t.OFFINC),
           .maximumLoad = t.TLOAD};
 }
@@ -357,7 +358,7 @@ double riserTableRange(const HeldColumn& column, double height, const RiserTable
 }
 
 bool offsetPassShows(const HeldColumn& column, double height, const RiserTable& table, const OffsetPass& pass) {
-  if (!pass.runs) return true;
+  if (!pass.runs || pass.chosen) return true;
   const auto range = static_cast<float>(riserTableRange(column, height, table, pass.maximumLoad));
   return offsetStatesHeld(range, pass.increment, kMaxTablePoints);
 }

@@ -191,8 +191,10 @@ const RiserReach* keptRiserReach();
 // The statics report's offset pass as the statics would run it for a data set: whether it runs
 // (offsetPassRuns, numlib/load_offset_table.h), the offset increment it steps by (page 2, item 3; 0
 // taken as 1, as the statics take it) [ft | m] and the table's largest load (page 2, item 2) [kips | t].
+// Page 2's 0 leaves the step to the statics, which choose one the pass shows (chosen).
 struct OffsetPass {
   bool runs = false;
+  bool chosen = false;
   float increment = 1.0f;
   double maximumLoad = 0.0;
 };

@@ -399,10 +399,11 @@ bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::
 // The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
 // the statics report runs its offset pass, the pass shows a state at every step over the load-offset
 // table's offset range, at most kMaxTablePoints of them, or the report refuses the step
-// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone. A buoyant riser's table the
-// checks find before any stage (riserTableRange), and its range holds that room: the least step it
-// shows, and 0 where the step 0 stands for fits. Another column's range only the statics find: its
-// range says so in words, naming no low end, since none is known to fit.
+// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone, or by the least step the
+// pass shows where that shows more (offsetIncrementForNone). A buoyant riser's table the checks find
+// before any stage (riserTableRange), and its range holds that room: the least step it shows, and 0.
+// Another column's range only the statics find: its range says so in words, naming no low end above
+// 0, since none is known to fit.
 std::string lengthUnit() { return metric() ? " meters" : " feet"; }
 Range offsetStepRoom(float span) {
   const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
@@ -413,8 +414,8 @@ Range offsetStepRoom(float span) {
                                std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
                                messageValue(span) + lengthUnit());
   r.hole.shown = amountText(*shown);
-  r.zero = offsetStatesHeld(span, kOffsetIncrementForNone, kMaxTablePoints);
-  r.zeroOf = "which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit();
+  r.zero = true;
+  r.zeroOf = "which stands for " + messageValue(offsetIncrementForNone(span, kMaxTablePoints)) + lengthUnit();
   r.noun = "an increment";
   return r;
 }
@@ -446,7 +447,8 @@ Range offsetStep(int) {
            "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
            " offset states over the load-offset table's offset range, which only the statics find, and names "
            "the least increment that it shows; 0 stands for " +
-           messageValue(kOffsetIncrementForNone) + lengthUnit() + ")";
+           messageValue(kOffsetIncrementForNone) + lengthUnit() + ", or for that least where " +
+           messageValue(kOffsetIncrementForNone) + lengthUnit() + " shows more)";
   };
   return words;
 }

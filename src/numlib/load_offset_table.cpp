@@ -131,6 +131,12 @@ std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity) {
 
 float offsetIncrementUsed(float OFFINC) { return OFFINC == 0.0f ? kOffsetIncrementForNone : OFFINC; }
 
+float offsetIncrementForNone(float range, std::int32_t capacity) {
+  if (offsetStatesHeld(range, kOffsetIncrementForNone, capacity)) return kOffsetIncrementForNone;
+  const std::optional<double> shown = advisedHeldIncrement(range, capacity);
+  return shown ? typedValue(*shown) : kOffsetIncrementForNone;
+}
+
 namespace {
 
 bool fitsField(float value, int width) { return fmtF(value, width, 2).find('*') == std::string::npos; }

@@ -88,6 +88,12 @@ bool offsetStatesHeld(float range, float increment, std::int32_t capacity);
 std::optional<float> leastHeldIncrement(float range, std::int32_t capacity);
 std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity);
 
+// The increment the statics report's offset pass steps by over that range where page 2 leaves it
+// at 0: 1 (kOffsetIncrementForNone), or where that shows more states than the report holds, the
+// least increment that it shows, as a message prints it. A user who leaves the step to the program
+// asks for a report, not for a refusal of a step they never typed. 1 where no increment is held.
+float offsetIncrementForNone(float range, std::int32_t capacity);
+
 // Whether the statics report prints the joint loads of one row of the table under the horizontal load
 // H, as it writes them: at each joint J of a column of n members (angles[J-1] the angle of member J
 // from the vertical [rad], V[J-1] the vertical load at its lower joint) the vertical load and the

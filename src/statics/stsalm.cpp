@@ -672,6 +672,25 @@ void endRiserTableWhereItComesIntoLine() {
   buildTables();
 }
 
+// Page 2's offset increment left at 0 stands for 1, the step of the auxiliary table too; where the
+// report's offset pass would show more states than it holds at that over the table's offset range,
+// it steps by the least increment that it shows (offsetIncrementForNone), and a warning says so.
+void chooseOffsetStep() {
+  Tpcm& t = TPCM;
+  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL)) return;
+  const float range = EQUILB.OFFSET(t.NUMTAB) - EQUILB.OFFSET(1);
+  const float step = offsetIncrementForNone(range, kMaxTablePoints);
+  if (step == t.OFFINC) return;
+  const std::vector<std::string> lines = flowingLines(
+      " ++> Warning: ",
+      "The offset increment for the static offset table (page 2, item 3) is 0, which stands for " + length(t.OFFINC) +
+          "; that gives " + std::to_string(offsetStates(range, t.OFFINC)) + " offset states over the table's " +
+          length(range) + ", and the statics report holds at most " + std::to_string(kMaxTablePoints) +
+          ": its offset pass steps by " + length(step) + ", the least increment that it shows.");
+  writeRunWarning(t.EDUNIT, lines);
+  t.OFFINC = step;
+}
+
 // Step 13: the title page (again after a negative reply at its pause on the console), the report,
 // and the files closed.
 void writeReport() {
@@ -711,6 +730,7 @@ void STSALM() {
   const float G = gravityOf(t.NUNTS);
   WAVCOM.G = G;  // the slow drift and the low-frequency report read both
   WAVCOM.RHOAIR = t.NUNTS == kEnglishUnits ? 0.0024356f : 0.128f;
+  const bool offsetStepLeftAtNone = t.OFFINC == 0.0f;
   t.OFFINC = offsetIncrementUsed(t.OFFINC);
   if (t.NUMTAB == 0) t.NUMTAB = 2;
 
@@ -728,6 +748,7 @@ void STSALM() {
     if (t.NELEM != 0) checkColumnStands(kept.closing);
     buildTables();
     endRiserTableWhereItComesIntoLine();
+    if (offsetStepLeftAtNone) chooseOffsetStep();
   }
   writeReport();
 }

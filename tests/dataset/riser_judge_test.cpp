@@ -266,6 +266,12 @@ TEST_F(RiserJudge, ThePassShowsATableOfNoMoreStatesThanTheReportHolds) {
   EXPECT_TRUE(pass.runs);
   EXPECT_EQ(pass.increment, 1.0f);
   EXPECT_EQ(pass.maximumLoad, 600.0);
+  // Page 2's 0 leaves the step to the statics, which choose one the pass shows.
+  EXPECT_TRUE(pass.chosen);
+  pass.increment = static_cast<float>(range / 91.0);
+  EXPECT_TRUE(offsetPassShows(riser.column, riser.height, {}, pass));
+  pass.chosen = false;
+  pass.increment = 1.0f;
   EXPECT_EQ(offsetPassShows(riser.column, riser.height, {}, pass), range < 90.0);
   for (const auto& [steps, shows] : {std::pair{89.0, true}, std::pair{91.0, false}}) {
     pass.increment = static_cast<float>(range / steps);

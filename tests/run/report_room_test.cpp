@@ -90,11 +90,13 @@ double figureAfter(const std::string& text, const std::string& label) {
 constexpr const char* kIncrementRefusal = " ++> Fatal Warning: Offset increment for static offset table (page 2, item 3) is ";
 
 // Where only the statics find the table's offset range (a yoke's or a hawser's column, whose
-// piercing member floats at its draft), a refusal of the increment names no low end: none is known
-// to fit, and 0, which stands for 1 ft on hawser-userraos, gives 126 states over its 125.82 ft. Its
-// end typed back runs. The statics report names the least increment that runs, as printed: 1.40 ft
-// on hawser-userraos (125.82 / 90 = 1.398), 0.40 m on tanker-yoke (35.29 / 90 = 0.392), and the
-// hundredth below stops there.
+// piercing member floats at its draft), a refusal of the increment names no low end above 0: none is
+// known to fit. Its end typed back runs. The statics report names the least increment that runs, as
+// printed: 1.40 ft on hawser-userraos (125.82 / 90 = 1.398), 0.40 m on tanker-yoke (35.29 / 90 =
+// 0.392), and the hundredth below stops there. 0 runs on both: it stands for 1 (36 states over the
+// tanker's 35.29 m), or where that gives more states (126 over the hawser's 125.82 ft), for the least
+// the report shows, the pass then stepping by it with a warning: the report's last offset state lies
+// within a step of the table's range.
 TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
   const struct {
     const char* name;
@@ -102,9 +104,10 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
     float most_value;       // and typed
     float least;            // the least the statics report names, typed
     const char* least_text;
+    bool zeroChosen;  // 0 steps by the least, 1 giving more states than the report holds
   } cases[] = {
-      {"tanker-yoke", "an increment of at most 100.00 meters (the water depth", 100.0f, 0.40f, "0.40 meters"},
-      {"hawser-userraos", "an increment of at most 250.00 feet (the water depth", 250.0f, 1.40f, "1.40 feet"},
+      {"tanker-yoke", "an increment of at most 100.00 meters (the water depth", 100.0f, 0.40f, "0.40 meters", false},
+      {"hawser-userraos", "an increment of at most 250.00 feet (the water depth", 250.0f, 1.40f, "1.40 feet", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,13 +136,30 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
               }),
               -1)
         << diagnostics();
+
+    EXPECT_EQ(runCase(c.name, [&](Tpcm& t) {
+                staticsAlone(t);
+                t.OFFINC = 0.0f;
+              }),
+              -1)
+        << diagnostics();
+    text = diagnostics();
+    EXPECT_EQ(contains(text, std::string("its offset pass steps by ") + c.least_text + ", the least increment"),
+              c.zeroChosen)
+        << text;
+    const float step = c.zeroChosen ? c.least : 1.0f;
+    EXPECT_FLOAT_EQ(TPCM.OFFINC, step);
+    const double span = EQUILB.OFFSET(TPCM.NUMTAB) - EQUILB.OFFSET(1);
+    EXPECT_LE(std::floor(span / step) + 1.0, 90.0) << span;
+    EXPECT_GT(std::floor(span / (step - 0.01)) + 1.0, 90.0 * (c.zeroChosen ? 1.0 : 0.0)) << span;
   }
 }
 
 // A buoyant riser's table the checks find before any stage: the increment's range holds the report's
-// room, refused before any stage, naming the least increment the report shows and 0 only where the
-// 1 m it stands for fits. riser-calm spans 22.25 m (0.25 m the least), its keel 63.6 m deeper, near
-// where its members fold in line at no load, 92.19 m (1.03 m, and 0 refused). The least is the
+// room, refused before any stage, naming the least increment the report shows and 0, which stands
+// for 1 m where that fits and for the least otherwise. riser-calm spans 22.25 m (0.25 m the least),
+// its keel 63.6 m deeper, near where its members fold in line at no load, 92.19 m (1.03 m, which 0
+// stands for). The least is the
 // statics' own table's offset range over 90, rounded up to the hundredth; the end typed back runs
 // and the hundredth below is refused before any stage.
 TEST_F(ReportRoom, ARisersIncrementRangeHoldsTheReportsRoom) {
@@ -150,7 +170,8 @@ TEST_F(ReportRoom, ARisersIncrementRangeHoldsTheReportsRoom) {
     float least;
   } cases[] = {
       {"riser-calm", 0.0f, "0 (which stands for 1.00 meters) or an increment from 0.25 (the least at which", 0.25f},
-      {"riser-calm, the keel 63.6 m deeper", 63.6f, "an increment from 1.03 (the least at which", 1.03f},
+      {"riser-calm, the keel 63.6 m deeper", 63.6f,
+       "0 (which stands for 1.03 meters) or an increment from 1.03 (the least at which", 1.03f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,10 +196,8 @@ TEST_F(ReportRoom, ARisersIncrementRangeHoldsTheReportsRoom) {
     const double span = EQUILB.OFFSET(TPCM.NUMTAB) - EQUILB.OFFSET(1);
     EXPECT_NEAR(std::ceil(span / 90.0 * 100.0) / 100.0, c.least, 1.0E-6) << span;
 
-    EXPECT_EQ(runCase("riser-calm", edit(0.0f)), c.deeper == 0.0f ? -1 : 1) << diagnostics();
-    if (c.deeper != 0.0f) {
-      EXPECT_TRUE(contains(diagnostics(), std::string(kIncrementRefusal) + "0.00;"));
-    }
+    EXPECT_EQ(runCase("riser-calm", edit(0.0f)), -1) << diagnostics();
+    EXPECT_FLOAT_EQ(TPCM.OFFINC, c.deeper == 0.0f ? 1.0f : c.least);
   }
 }
 
