@@ -127,7 +127,7 @@ void addBuiltinCurrentFindings(std::vector<RunFinding>& findings) {
                                                              ", are not on hand");
     for (std::string& line : missingCurrentSetLines(code, t.DFTPCT, t.BOWCUR, HOVERD, missing))
       finding.lines.push_back(std::move(line));
-    finding.lines.push_back("     Choose another current model on page 8.");
+    finding.lines.push_back("     Choose another current model on page 8, item " + std::to_string(kCurrentModelItem) + ".");
     findings.push_back(std::move(finding));
   }
 }

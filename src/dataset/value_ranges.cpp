@@ -188,6 +188,7 @@ Range waterDensity(int);
 Range columnElement(int k);
 Range elementVolume(int k);
 Range vesselLength(int);
+Range shipLength(int);
 Range vesselBeam(int k);
 Range draft(int);
 Range displacement(int);
@@ -443,12 +444,12 @@ Range offsetStep(int) {
   if (passes) return deep;
   Range words{exactly(0.0f), deep.high};
   words.text = [most = deep.high] {
-    return "an increment of at most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
+    return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
+           ", or for the least increment the statics report shows where that shows more) or an increment of at "
+           "most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
            "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
            " offset states over the load-offset table's offset range, which only the statics find, and names "
-           "the least increment that it shows; 0 stands for " +
-           messageValue(kOffsetIncrementForNone) + lengthUnit() + ", or for that least where " +
-           messageValue(kOffsetIncrementForNone) + lengthUnit() + " shows more)";
+           "the least increment that it shows)";
   };
   return words;
 }
@@ -613,7 +614,7 @@ Range memberCoefficient(int) { return between(0.0f, 5.0f); }
 
 // The vessel.
 float waterlineLength() {
-  return leanedOnce(Leaned::kWaterlineLength, [] { return leanedOn(TPCM.LWL, Need::kPositive, vesselLength); });
+  return leanedOnce(Leaned::kWaterlineLength, [] { return leanedOn(TPCM.LWL, Need::kPositive, shipLength); });
 }
 constexpr std::string_view kLength = "the waterline length, page 5, item 8";
 // Twice the longest ship ever built (about 460 m).
@@ -1097,6 +1098,25 @@ Range submergedAttachment(int) {
 // (1e-30 overflows them), and none at all leaves them indeterminate, which the yoke's wave-frequency
 // dynamics cannot take. A pendular mass hung from one point (0) is sound.
 constexpr float kSmallestSeparationPerLength = 0.01f;
+// A yoke's attachment points lie on the ship a separation apart that its dynamics cannot take as 0:
+// the ship is at least as long as the least separation, or no separation fits it.
+Range shipLength(int k) {
+  Range r = vesselLength(k);
+  const float x = TPCM.LWL;
+  // The least separation is at most a hundredth of the longest member named: a length beyond it
+  // passes without the members.
+  if (x > length(10.0f) && x <= length(1000.0f)) return r;
+  if (!shipHull() || !attachmentArm() || TPCM.IARCO != kYoke || !attachedDynamics() || !unitsKnown()) return r;
+  const SalmMembers m = salmMembers();
+  const float member = m.length.size() >= 2 ? m.length.back() : 0.0f;
+  if (!sound(member) || member > length(1000.0f)) return r;
+  r.low = rounded(kSmallestSeparationPerLength * member, [member] {
+    return "a hundredth of the length of the attachment's member, " + messageValue(member) +
+           " (page 3, item 2): the least separation of the yoke's attachment points on the ship";
+  });
+  return r;
+}
+
 Range attachmentSeparation(int k) {
   if (!attachmentArm()) return {};
   Range r = vesselStages() ? onVessel(k) : Range{};
@@ -1135,17 +1155,21 @@ Range baseInclination(int) { return between(-0.5f * kPi, 0.5f * kPi, "radians");
 
 // A default swell spectrum is a Gaussian about the grid period nearest its peak: the peak must lie
 // on the regular wave periods, where the Gaussian's own test places it: its grid position from 1 to
-// below n + 1.
-Range onPeriodGrid(std::int32_t type) {
+// below n + 1. The slow drift takes a swell of any type at its grid period so too, and the free
+// column's dynamics from the third period (swellOffTheGrid, waves/sea_state).
+Range onPeriodGrid(std::int32_t type, bool swell = false) {
   const int n = periods();
-  if (type != kSpectrumDefaultSwell || n < 2) return {};
+  int first = type == kSpectrumDefaultSwell ? 1 : 0;
+  if (swell && anyRuns(kFreeDynamics)) first = 3;
+  else if (swell && anyRuns(kSlowDrift)) first = 1;
+  if (first == 0 || n < 2) return {};
   for (const int i : {1, 2, n})
     if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
   // A grid that does not rise has the run's own check of the grid (checkRunData).
   if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
-  const auto onGrid = [n](float period) {
+  const auto onGrid = [n, first](float period) {
     const float position = swellGridPosition(period);
-    return position >= 1.0f && position < static_cast<float>(n + 1);
+    return position >= static_cast<float>(first) && position < static_cast<float>(n + 1);
   };
   const float step = TPCM.T(2) - TPCM.T(1);
   // The first figure that the test takes as typed, and the first one above it that it refuses:
@@ -1160,14 +1184,15 @@ Range onPeriodGrid(std::int32_t type) {
       return e;
     });
   };
-  Range r{figure(TPCM.T(1) - 0.5f * step, true, true), figure(TPCM.T(n) + 0.5f * step, false, false)};
+  Range r{figure(TPCM.T(1) + (static_cast<float>(first) - 1.5f) * step, true, true),
+          figure(TPCM.T(n) + 0.5f * step, false, false)};
   r.noun = "a period on the regular wave periods,";
   r.refuses = [onGrid](float x) { return !onGrid(x); };
   return r;
 }
 Range seaPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.WAVTYP)); }
-Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP)); }
-Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2)); }
+Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP, true)); }
+Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2, true)); }
 
 // Damping in percent of critical: beyond critical a mode no longer oscillates.
 Range percentOfCritical(int) { return between(0.0f, 100.0f, "percent of critical"); }
@@ -1414,7 +1439,7 @@ constexpr FloatValue kFloatValues[] = {
     {"Vessel water plane area", {5, 7}, Need::kNotNegative, {{kVessel}}, [](int) -> float& { return TPCM.AWP; }, one,
      false, hullWaterplane},
     {"Length of vessel at waterline", {5, 8}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.LWL; },
-     one, false, vesselLength},
+     one, false, shipLength},
     {"Beam of vessel at waterline", {5, 9}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.BWL; }, one,
      false, vesselBeam},
     // The statics hold a buoyant riser's top at the keel.
@@ -2176,7 +2201,16 @@ std::vector<RegisteredValue> registeredValues() {
     for (int k = 1; k <= n; ++k) {
       values.push_back({floatLabel(v, k, n), whereText(v.where, v.element ? k : 0), offsetOf(&v.value(k)), false,
                         storedPerShown(v), readBy(v.readers), readingStages(v.readers),
-                        [&v, k] { return floatNeed(v, k); }, [&v, k] { return rangeText(admitted(v, k, v.value(k))); }});
+                        [&v, k] { return floatNeed(v, k); }, [&v, k] {
+                          // With the word refused (no number), as a refusal names it: a bound that spares a
+                          // passing value what it need not compose (a room, a joint's loads) composes it.
+                          float& word = v.value(k);
+                          const float kept = word;
+                          word = kNoValue;
+                          std::string text = rangeText(admitted(v, k, word));
+                          word = kept;
+                          return text;
+                        }});
     }
   }
   for (const IntValue& v : kIntValues) {

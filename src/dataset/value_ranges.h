@@ -76,7 +76,7 @@ struct RegisteredValue {
   // asked whatever the gate; nothing where none does.
   std::function<std::string()> need;
   // What its checks admit, as a refusal of it would name it for the data set in TPCM, whatever the
-  // value TPCM holds (of a float, for the value it holds: a subnormal one is refused around 0).
+  // value TPCM holds.
   std::function<std::string()> admits;
 };
 std::vector<RegisteredValue> registeredValues();

@@ -65,7 +65,7 @@ TEST_F(BuiltinCurrentFindings, DeepWaterOcimfRunsAndTheOthersNameTheSetsTheyWoul
        "     - surge: OCIMF 1977, depth/draft 1.5, Conventional bow\n"
        "     - sway: OCIMF 1977, depth/draft 1.5, Conventional bow\n"
        "     - yaw: OCIMF 1977, depth/draft 1.5, Conventional bow\n"
-       "     Choose another current model on page 8.\n"},
+       "     Choose another current model on page 8, item 12.\n"},
       {"NSMB '91 at 98 percent load: sway alone is held", 0x444, 100.0f,
        "[fatal]\n"
        " ++> Fatal Warning: Built-in current coefficients of model 4, NSMB Tanker '91,\n"
@@ -74,7 +74,7 @@ TEST_F(BuiltinCurrentFindings, DeepWaterOcimfRunsAndTheOthersNameTheSetsTheyWoul
        "     and bow factor 0.00, which would need:\n"
        "     - surge: NSMB 1991, deep water (depth/draft 4.4 and beyond), load 40 %\n"
        "     - yaw: NSMB 1991, deep water (depth/draft 4.4 and beyond), load 40 %\n"
-       "     Choose another current model on page 8.\n"},
+       "     Choose another current model on page 8, item 12.\n"},
       {"NSMB '91 for sway beside OCIMF '77 for surge and yaw", 0x646, 100.0f, ""},
       {"two models, each with its own finding", 0x464, 40.0f,
        "[fatal]\n"
@@ -82,7 +82,7 @@ TEST_F(BuiltinCurrentFindings, DeepWaterOcimfRunsAndTheOthersNameTheSetsTheyWoul
        "     are not on hand\n"
        "     for depth/draft 2.50 and bow factor 0.00, which would need:\n"
        "     - sway: OCIMF 1977, depth/draft 1.5, Conventional bow\n"
-       "     Choose another current model on page 8.\n"
+       "     Choose another current model on page 8, item 12.\n"
        "[fatal]\n"
        " ++> Fatal Warning: Built-in current coefficients of model 4, NSMB Tanker '91,\n"
        "     are not on hand\n"
@@ -90,7 +90,7 @@ TEST_F(BuiltinCurrentFindings, DeepWaterOcimfRunsAndTheOthersNameTheSetsTheyWoul
        "     and bow factor 0.00, which would need:\n"
        "     - surge: NSMB 1991, depth/draft 1.5, load 40 %, bow with bulb\n"
        "     - yaw: NSMB 1991, depth/draft 1.5, load 40 %, bow with bulb\n"
-       "     Choose another current model on page 8.\n"},
+       "     Choose another current model on page 8, item 12.\n"},
   };
   for (const Case& c : cases) {
     TPCM.LCBARG = c.LCBARG;

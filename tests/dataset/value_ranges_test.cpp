@@ -255,6 +255,16 @@ TEST_F(ValueRanges, EachValueIsBoundedByWhatItIs) {
        {" ++> Fatal Warning: Spectrum peak period (page 15, item 7) is 30.00;",
         "     the analysis needs a period on the regular wave periods, from 4.75 to",
         "     below 19.75 (page 14, item 2)."}},
+      // The slow drift takes a swell of any type at the grid period nearest its peak, and stopped on
+      // one beyond the grid (SWELL OUTSIDE WAVE PERIOD RANGE) inside the range the checks named.
+      {"a JONSWAP swell peaking off the regular periods where the slow drift runs", [] {
+         aSwell();
+         TPCM.SWLTYP = kSpectrumMeanJonswap;
+         TPCM.SWELPD = 30.0f;
+       },
+       {" ++> Fatal Warning: Swell peak period (page 16, item 7) is 30.00;",
+        "     the analysis needs a period on the regular wave periods, from 4.75 to",
+        "     below 19.75 (page 14, item 2)."}},
       {"an Ochi-Hubble sea of five components", [] { TPCM.WAVTYP = 9; TPCM.N_OCHI_COMP = 5; },
        {" ++> Fatal Warning: Number of Ochi-Hubble wave components (page 15, item 5)",
         "     is 5;",
@@ -895,12 +905,8 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
          TPCM.SWELPD = 24.0f;
        },
        [](float x) { TPCM.SWELHT = x; }, kNone, kDepth},
-      {"Swell peak period (page 16, item 7)",
-       [=] {
-         swellOn();
-         TPCM.SWELHT = 0.001f;
-       },
-       [](float x) { TPCM.SWELPD = x; }, 0.1f, kNone},
+      // The swells' peak periods: where the slow drift runs, on the period grid, whose ends are the
+      // grid's own positions (a default swell sea peaking off the regular periods, a JONSWAP swell).
       {"Swell spectral bandwidth parameter (page 16, item 8)",
        [=] {
          swellOn();
@@ -922,12 +928,6 @@ TEST_F(ValueRanges, EveryBoundHoldsAtTheBoundRounded) {
          TPCM.SWELPD2 = 24.0f;
        },
        [](float x) { TPCM.SWELHT2 = x; }, kNone, kDepth},
-      {"Second swell peak period (page 16, item 27)",
-       [=] {
-         secondSwellOn();
-         TPCM.SWELHT2 = 0.001f;
-       },
-       [](float x) { TPCM.SWELPD2 = x; }, 0.1f, kNone},
       {"Second swell JONSWAP \"Sigma b\" Shape Parameter (page 16, item 30)",
        [=] {
          secondSwellOn();

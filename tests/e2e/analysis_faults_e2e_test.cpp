@@ -94,10 +94,12 @@ TEST(AnalysisFaultsE2e, EachFoundInputStopsWithItsMessage) {
        "     rectangle over the displaced volume).\n"},
       // A point on the vessel lies within its length of midships: the attachment names the length.
       {"a vanishing waterline length", "tanker-yoke", {{offsetof(Tpcm, LWL), 1e-30f}},
-       " ++> Fatal Warning: Yoke to waterline height at vessel (page 3, item 14 then 1)\n"
-       "     is 12.00;\n"
-       "     the analysis needs a value from -16.00 (the draft, page 5, item 10)\n"
-       "     to 1.0000E-30 (the waterline length, page 5, item 8).\n"},
+       " ++> Fatal Warning: Length of vessel at waterline (page 5, item 8)\n"
+       "     is 1.0000E-30;\n"
+       "     the analysis needs a value from 0.30 (a hundredth of the length of the\n"
+       "     attachment's member, 30.00 (page 3, item 2): the least separation of the\n"
+       "     yoke's attachment points on the ship) to 1000.00 (twice the longest ship\n"
+       "     built).\n"},
       {"a vanishing beam", "tanker-yoke", {{offsetof(Tpcm, BWL), 1e-30f}},
        " ++> Fatal Warning: Vessel displacement (page 5, item 1) is 171735.14;\n"
        "     the analysis needs a value above 0 and at most 4.4444E-27 (the displacement\n"

@@ -155,7 +155,7 @@ TEST(LowFrequencyE2e, BuiltInCurrentModelsRunWhereTheirRowsAreKnownAndStopBefore
       "     and bow factor 0.00, which would need:\n"
       "     - surge: NSMB 1991, deep water (depth/draft 4.4 and beyond), load 40 %\n"
       "     - yaw: NSMB 1991, deep water (depth/draft 4.4 and beyond), load 40 %\n"
-      "     Choose another current model on page 8.\n";
+      "     Choose another current model on page 8, item 12.\n";
   EXPECT_TRUE(contains(run.err, message)) << run.err;
   const std::string diagnostics = folder.readFile("Diagnostics.stxt");
   EXPECT_TRUE(contains(diagnostics, message)) << diagnostics;

@@ -33,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -169,6 +168,8 @@ std::vector<Point> pointsOf(const RegisteredValue& v, const std::string& named, 
       else add(hi->figure, "the end");
       last = *b;
     }
+    // "0 or a value of at most B": the side from 0 named apart.
+    if (!first && last && r.zero && *last > 0.0) first = 0.0;
     // An open-ended side: a decade beyond its end, or 10 from an end at 0.
     if (first && !last) last = *first + 10.0 * std::max(1.0, std::fabs(*first));
     if (last && !first) first = *last - 10.0 * std::max(1.0, std::fabs(*last));
@@ -385,7 +386,8 @@ std::vector<std::string> misprints(const Outcome& o) {
 // finite values, a damping or frequency that is no number), a search that found nothing and names
 // the data only as a whole ("determination failure", "no equilibrium found ... Check the elements and
 // the attachment (pages 2 and 3)"). A sound stop names an item of a page ("page 2, item 6", "page 3,
-// items 2, 3 and 5", "page 5: KMT", "option 7 or 8, page 3"), or a value of the data set or of a user's file in the findings'
+// items 2, 3 and 5", "page 5: KMT", "option 7 or 8, page 3", "On page 8, choose ... (item 5)"), or a value
+// of the data set or of a user's file in the findings'
 // words ("row 2 (a depth) is 0.00; the analysis needs ..."), or a user's file and its line; a stop
 // that names only a page ("The swell peak period 999.99 s (page 16) is nearest to none of the wave
 // periods") or nothing ("the user-defined wave spectrum typed in the data set has no positive
@@ -397,7 +399,9 @@ std::optional<std::string> unsoundStop(const Outcome& o) {
     if (contains(text, internal)) return std::string("an internal error (\"") + internal + "\")";
   }
   static const std::regex named(
-      R"(\bpage [0-9]+, items? [0-9]|\bitem [0-9]+ of page [0-9]+|\bpage [0-9]+: |\boption [0-9]+(?: or [0-9]+)?, page [0-9]+|; the analysis needs |\bline [0-9]+)");
+      R"(\bpage [0-9]+, items? [0-9]|\bitem [0-9]+ of page [0-9]+|\bpage [0-9]+: |\boption [0-9]+(?: or [0-9]+)?, page [0-9]+|; the analysis needs |\bline [0-9]+|\b[Oo]n page [0-9]+, [^.]*\(items? [0-9]+)");
+  // A missing user's file, named with what to choose instead or where to put it.
+  if (contains(o.stop, " is missing") && contains(o.stop, "put the file")) return std::nullopt;
   if (!std::regex_search(flatMessage(o.stop), named)) return std::string("a stop that names nothing to change");
   return std::nullopt;
 }
@@ -425,6 +429,9 @@ std::string stopLines(const Outcome& o) {
 bool stopRefuses(const std::string& stop, const RegisteredValue& v) {
   const std::string text = flatMessage(stop);
   if (contains(text, " " + v.label + " (" + v.where + ") is ")) return true;
+  // A code that reads a user's file the case's folder lacks stops on the file, which it names with
+  // where to put it or what to choose instead: the code is the user's, the file is missing.
+  if (contains(text.substr(0, text.find(';')), "\" is missing") || contains(text, "file not found")) return false;
   std::size_t end = 0;
   while ((end = text.find('.', end)) != std::string::npos && end + 1 < text.size() && text[end + 1] != ' ') ++end;
   const std::string first = text.substr(0, end);
@@ -686,9 +693,7 @@ TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
         }
       }
       ++runs;
-      const auto t0 = std::chrono::steady_clock::now();
       const Outcome o = outcomeOf(image(reach, batch));
-      if (std::getenv("QV_TRACE")) std::fprintf(stderr, "RUN %d %zu %.3f %d %s | %s\n", static_cast<int>(reach), batch.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), o.status, o.stop.substr(0, o.stop.find('\n')).c_str(), batch.size() == 1 ? (batch[0].value->label + " " + batch[0].what).c_str() : "");
       if (batch.size() == 1) {
         alone(batch.front(), o);
         return true;
@@ -704,9 +709,8 @@ TEST_P(NamedRanges, EveryValueInsideItsNamedRangeRunsOrStopsOnAnotherValue) {
         if (rounds.size() <= k) rounds.emplace_back();
         rounds[k].push_back(points[k]);
       }
-    const std::size_t largest = std::getenv("QV_BATCH") && reach != Reach::kStatics && attachedBuoyantRiser(loaded_->FRESLM, loaded_->IARCO) ? std::stoul(std::getenv("QV_BATCH")) : kLargestBatch;
     for (const std::vector<Point>& round : rounds) {
-      const std::size_t count = (round.size() + largest - 1) / largest;
+      const std::size_t count = (round.size() + kLargestBatch - 1) / kLargestBatch;
       for (std::size_t b = 0; b < count; ++b) {
         const auto from = round.begin() + static_cast<std::ptrdiff_t>(b * round.size() / count);
         const auto to = round.begin() + static_cast<std::ptrdiff_t>((b + 1) * round.size() / count);

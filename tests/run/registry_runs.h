@@ -375,12 +375,20 @@ class RegistryRun : public ExampleRun {
       outcome.status = stopStatus(run);
       outcome.screen = console.screen();
     }
+    closeAllUnits();
     if (outcome.status != -1) {
       outcome.stop = stopMessage("");
-      // A stop that asks the user (SERV_ABORT) leaves its words on standard error alone, as an
-      // unattended run shows them.
-      if (outcome.stop.rfind(" ++> The analysis stopped in ", 0) == 0 && !warnings.str().empty())
-        outcome.stop = warnings.str();
+      // A stop that asks the user (SERV_ABORT) leaves its words where an unattended run shows them:
+      // the last message of standard error or the console before the stop's own lines.
+      if (outcome.stop.rfind(" ++> The analysis stopped in ", 0) == 0) {
+        for (const std::string& shown : {warnings.str(), outcome.screen, readFileText("Diagnostics.stxt")}) {
+          const std::size_t stops = shown.rfind(" ++> The run stops here");
+          const std::size_t last = shown.rfind(" ++> ", stops == std::string::npos ? std::string::npos : stops - 1);
+          if (last == std::string::npos) continue;
+          outcome.stop = shown.substr(last, stops == std::string::npos ? std::string::npos : stops - last);
+          break;
+        }
+      }
     }
     closeAllUnits();
     return outcome;

@@ -113,7 +113,10 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(runCase(c.name, [](Tpcm& t) { t.OFFINC = -1.0f; }), 1);
     std::string text = diagnostics();
-    EXPECT_TRUE(contains(text, std::string(kIncrementRefusal) + "-1.00; the analysis needs " + c.most)) << text;
+    EXPECT_TRUE(contains(text, std::string(kIncrementRefusal) + "-1.00; the analysis needs 0 (which stands for 1.00 " +
+                                   std::string(c.least_text).substr(5) + ", or for the least increment the statics report shows where "
+                                   "that shows more) or " + c.most))
+        << text;
     EXPECT_FALSE(contains(text, "from 0.00")) << text;
 
     EXPECT_EQ(runCase(c.name, [&](Tpcm& t) {
