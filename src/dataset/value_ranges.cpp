@@ -29,6 +29,7 @@
 #include "numlib/circle_constants.h"
 #include "numlib/load_offset_table.h"
 #include "util/advised_amount.h"
+#include "util/float_bisection.h"
 #include "util/flowing_lines.h"
 #include "util/fortran_format.h"
 #include "util/packed_flags.h"
@@ -566,17 +567,8 @@ Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
   if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
   const float last = lastAdmitted(others);
   if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
-  // The last float from 0 that prints, bisected in the order of the positive floats' bits.
-  std::uint32_t inside = 0, beyond = 0;
-  std::memcpy(&beyond, &last, 4);
-  while (beyond - inside > 1) {
-    const std::uint32_t middle = inside + (beyond - inside) / 2;
-    float value = 0.0f;
-    std::memcpy(&value, &middle, 4);
-    (prints(value) ? inside : beyond) = middle;
-  }
-  float most = 0.0f;
-  std::memcpy(&most, &inside, 4);
+  // The last float from 0 that prints.
+  const float most = lastHolding(0.0f, last, prints);
   Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
   const std::optional<double> shown = advisedMost(most, {}, form);
   if (shown) r.high.shown = amountText(*shown, form);
@@ -821,18 +813,7 @@ std::optional<float> firstPassing(const std::function<bool(float)>& passes, floa
     at *= 2.0f;
     if (!std::isfinite(at)) return std::nullopt;
   }
-  std::int32_t low = 0, high = 0;
-  std::memcpy(&low, &fails, 4);
-  std::memcpy(&high, &at, 4);
-  while (high - low > 1) {  // positive floats order as their bits
-    const std::int32_t middle = low + (high - low) / 2;
-    float x = 0.0f;
-    std::memcpy(&x, &middle, 4);
-    (passes(x) ? high : low) = middle;
-  }
-  float first = 0.0f;
-  std::memcpy(&first, &high, 4);
-  return first;
+  return lastHolding(at, fails, passes);
 }
 // A lower end at the least figure a message names, typed as printed, at which `passes` holds.
 std::optional<End> leastPassing(const std::function<bool(float)>& passes, float fails, std::string_view of) {

@@ -7,6 +7,7 @@
 
 #include "numlib/interpolation.h"
 #include "util/advised_amount.h"
+#include "util/float_bisection.h"
 #include "util/fortran_format.h"
 
 namespace qv {
@@ -106,19 +107,8 @@ std::optional<float> leastHeldIncrement(float range, std::int32_t capacity) {
     held = std::nextafter(2.0f * held, kInf);
     if (!std::isfinite(held)) return std::nullopt;
   }
-  // Positive floats lie in the order of their bits.
-  std::uint32_t low = 0, high = 0;
-  std::memcpy(&low, &outside, 4);
-  std::memcpy(&high, &held, 4);
-  if (offsetStatesHeld(range, outside, capacity)) low = 0;
-  while (high - low > 1) {
-    const std::uint32_t middle = low + (high - low) / 2;
-    float x = 0.0f;
-    std::memcpy(&x, &middle, 4);
-    (offsetStatesHeld(range, x, capacity) ? high : low) = middle;
-  }
-  std::memcpy(&held, &high, 4);
-  return held;
+  if (offsetStatesHeld(range, outside, capacity)) outside = 0.0f;
+  return lastHolding(held, outside, [range, capacity](float x) { return offsetStatesHeld(range, x, capacity); });
 }
 
 std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity) {
