@@ -9,6 +9,7 @@
 #include "dataset/lowcof.h"
 #include "dataset/member_checks.h"
 #include "dataset/run_stages.h"
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/roots.h"
@@ -30,7 +31,6 @@ constexpr int kMaxSeaStates = 6;      // the extent of SWHT and SIGPD
 constexpr int kMaxHullMembers = 50;   // the extent of the hull-member table
 
 constexpr float kRegularOverSignificant = 0.707f;  // a regular wave height over the significant height
-constexpr float kPeakPeriodFactor = 15.66f;        // peak period = 15.66 sqrt(Hs / g) of spectrum type 1
 constexpr float kHeightTolerance = 0.2f;           // of the regular-wave comparison
 constexpr float kSpacingTolerance = 0.001f;        // of the period spacing [s]
 
@@ -245,7 +245,7 @@ void waveHeightComparison(Checks& c) {
   if (TPCM.LRANDM != 0) {
     for (int I = 1; I <= seaStates(); ++I) {
       const float HS = TPCM.SWHT(I);
-      const float T = peakPeriodFromHeight(TPCM.WAVTYP) ? kPeakPeriodFactor * std::sqrt(HS / g) : TPCM.SIGPD(I);
+      const float T = peakPeriodFromHeight(TPCM.WAVTYP) ? piersonMoskowitzPeak(HS, g) : TPCM.SIGPD(I);
       if (matchesRegularWave(c, "Sea state " + fmtI(I, 0), T, HS, g)) noMatch = false;
     }
   }

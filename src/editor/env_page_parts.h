@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dataset/period_grid.h"  // page 14 and the wave report test the period grid
 #include "dataset/tpcm.h"
 #include "editor/page_loop.h"
 #include "util/farray.h"
-#include "waves/period_grid.h"  // page 14 and the wave report test the period grid
 
 namespace qv {
 

@@ -1,6 +1,7 @@
 // Integration of a function over a finite interval by successive halving of the trapezoid rule with
-// Romberg extrapolation (QATR), and the weights of Simpson's rule for callers that sum tabulated
-// values themselves (SEIVE, SMPFAC).
+// Romberg extrapolation (QATR), the weights of Simpson's rule for callers that sum tabulated values
+// themselves (SEIVE, SMPFAC), and the moments of a spectrum on a grid uniform in period
+// (periodGridMoments), which every stage's spectral moments and the checks of a typed spectrum take.
 #pragma once
 
 #include "numlib/function_ref.h"
@@ -25,5 +26,13 @@ void QATR(float XL, float XU, float EPS, int NDIM, RealFunction FCT, float& Y, i
 void SEIVE(int I, int I1, int IN, float& W);
 // Simpson weight W of point I over the points 1..N (N odd): 4 for even I, 1 for I = 1 or N, else 2.
 void SMPFAC(int I, int N, float& W);
+
+// M0 = integral of F d omega and M2 = integral of R2 F d omega (R2 = W2 where it is null) over a grid
+// of n points uniform in period at the step DT [s], F[0..n-1] the spectrum at the grid points and
+// W2[0..n-1] their squared frequencies [rad^2/s^2]: Simpson's rule in T with d omega = omega^2 dT /
+// (2 pi). An odd n is exact Simpson 1, 4, 2, ..., 4, 1; an even n closes the last three intervals with
+// Simpson's 3/8 rule; two points take the trapezoid rule and a single point gives 0.
+void periodGridMoments(const float* F, const float* W2, int n, float DT, float& M0, float& M2,
+                       const float* R2 = nullptr);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 
 #include "dataset/ioinit.h"
 #include "dataset/lowcof.h"
+#include "dataset/period_grid.h"
 #include "dataset/program_identity.h"
 #include "dataset/run_checks.h"
 #include "dataset/run_stages.h"
@@ -38,7 +39,6 @@
 #include "vessel/vesl1.h"
 #include "vessel/vesl2.h"
 #include "vessel/vesl3.h"
-#include "waves/period_grid.h"
 
 namespace qv {
 

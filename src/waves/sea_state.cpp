@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
 #include "numlib/circle_constants.h"
@@ -23,16 +24,17 @@ constexpr float kFarOffGrid = 1.0e6f;
 void fillWaveGrid() {
   const Tpcm& t = TPCM;
   Wavcom& w = WAVCOM;
-  const int n = wavePoints();
+  const RegularWaveGrid grid = regularWaveGrid();
+  const int n = grid.n;
   w.TS = t.T(1);
   w.TL = t.T(std::max(n, 1));
   w.NW = n - 1;
-  w.DT = t.T(2) - t.T(1);
+  w.DT = grid.DT;
   w.DW = 0.0f;
   const float depthScale = std::sqrt(t.DEPTH / w.G);
   for (int i = 1; i <= n; ++i) {
-    w.W(i) = kTwoPi / t.T(i);
-    w.W2(i) = w.W(i) * w.W(i);
+    w.W(i) = grid.W[i - 1];
+    w.W2(i) = grid.W2[i - 1];
     float kh = 0.0f;
     WAVVEC(w.W(i) * depthScale, kh);
     w.WVK(i) = kh / t.DEPTH;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
 #include "numlib/circle_constants.h"
@@ -33,9 +34,9 @@ namespace {
 
 constexpr std::string_view kRoutine = "WVSPEC";
 
-// Pierson-Moskowitz: Phillips' constant, and the peak period 15.66 sqrt(Hs / g) with its square.
+// Pierson-Moskowitz: Phillips' constant, and the square of the factor 15.66 of its peak period
+// 15.66 sqrt(Hs / g) (piersonMoskowitzPeak, dataset/sea_steepness).
 constexpr float kPmAlpha = 0.0081f;
-constexpr float kPmPeakFactor = 15.66f;
 constexpr float kPmPeakFactorSquared = 245.2356f;
 // Guards that keep overflow and underflow out of the parametric shapes.
 constexpr float kPeakRatioCap = 80.0f;        // cap of (WP / w)^4
@@ -248,16 +249,7 @@ void ochiHubble(float* PSD, int n, const SystemShape& shape) {
   for (int i = 1; i <= n; ++i) {
     const float w = WAVCOM.W(i);
     float sum = 0.0f;
-    for (int j = 1; j <= count; ++j) {
-      const float lambda = runOchiLambda(j);
-      const float r = w / (kTwoPi / TPCM.SIGPD(j));
-      const float r2 = r * r;
-      const float u = (lambda + 0.25f) / (r2 * r2);
-      // exp(-u) u^lambda as one exponential: far below the peak u^lambda alone would overflow.
-      const float shapeValue =
-          static_cast<float>(std::exp(static_cast<double>(lambda) * std::log(static_cast<double>(u)) - u));
-      sum += C[j - 1] * shapeValue / w;
-    }
+    for (int j = 1; j <= count; ++j) sum += C[j - 1] * ochiHubbleShape(w, TPCM.SIGPD(j), runOchiLambda(j)) / w;
     PSD[i - 1] = sum;
   }
 }
@@ -287,25 +279,15 @@ void defaultSwell(float* PSD, float HS, float TP, const SystemShape& shape, int 
   }
 }
 
-// Types 7 and 8: the user's ordinates; TP from the middle of the top, HS from the zeroth moment.
+// Types 7 and 8: the user's ordinates; TP from the middle of the top, HS from the zeroth moment, as
+// the checks judge the sea they give (gridSea, dataset/sea_steepness).
 void userDefined(std::int32_t ITYPE, float* PSD, float& HS, float& TP, const SystemShape& shape, int n) {
-  float largest = 0.0f;
-  int first = 0;
-  int last = 0;
   for (int i = 1; i <= n; ++i) {
-    const float value = ITYPE == kSpectrumUserFile
-                            ? UWVSPC(WAVCOM.W(i), TPCM.EDUNIT, kKeyboardUnit, kUserSpectrumFile)
-                            : TPCM.USRPSD(i);
-    PSD[i - 1] = value;
-    if (value > largest) {
-      largest = value;
-      first = i;
-      last = i;
-    } else if (value == largest) {
-      last = i;
-    }
+    PSD[i - 1] = ITYPE == kSpectrumUserFile ? UWVSPC(WAVCOM.W(i), TPCM.EDUNIT, kKeyboardUnit, kUserSpectrumFile)
+                                            : TPCM.USRPSD(i);
   }
-  if (first == 0) {
+  const GridSea sea = gridSea(PSD, WAVCOM.W.data(), WAVCOM.W2.data(), n, WAVCOM.DT);
+  if (!sea.hasPeak) {
     const std::string source = ITYPE == kSpectrumUserFile ? "of the file WAVSPEC.txt" : "typed in the data set";
     fatalStop(kRoutine, TPCM.EDUNIT,
               flowingLines(" ++> ", std::string(shape.name) + ": the user-defined wave spectrum " + source +
@@ -313,11 +295,8 @@ void userDefined(std::int32_t ITYPE, float* PSD, float& HS, float& TP, const Sys
                                         "(WVSPEC)"),
               FatalWait::kPressReturn, kKeyboardUnit);
   }
-  TP = kTwoPi / (WAVCOM.W(first) - 0.5f * (WAVCOM.W(first) - WAVCOM.W(last)));
-  float M0 = 0.0f;
-  float M2 = 0.0f;
-  SMPINT(PSD, M0, M2);
-  HS = 4.0f * std::sqrt(M0);
+  TP = sea.peakPeriod;
+  HS = sea.height;
 }
 
 }  // namespace
@@ -338,7 +317,7 @@ void WVSPEC(std::int32_t ITYPE, float* PSD, float& HS, float& TP, float& WP, flo
             const WvspecSink* sink) {
   const int n = wavePoints();
   float alpha = kPmAlpha;
-  if (ITYPE == kSpectrumPiersonMoskowitz) TP = kPmPeakFactor * std::sqrt(HS / WAVCOM.G);
+  if (ITYPE == kSpectrumPiersonMoskowitz) TP = piersonMoskowitzPeak(HS, WAVCOM.G);
   if (ITYPE == kSpectrumBretschneider) {
     // Pierson-Moskowitz's alpha scaled by (HS / the PM height of this TP)^2.
     const float ratio = HS / (TP * TP * WAVCOM.G / kPmPeakFactorSquared);

@@ -48,12 +48,12 @@
 #include <string>
 #include <vector>
 
+#include "dataset/period_grid.h"
 #include "dataset/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
 #include "registry_runs.h"
 #include "support/checks.h"
-#include "waves/period_grid.h"
 #include "dataset/run_stages.h"
 #include "dataset/riser_judge.h"
 #include "run/analysis_run.h"

@@ -1,4 +1,4 @@
-#include "waves/period_grid.h"
+#include "dataset/period_grid.h"
 
 #include <cmath>
 #include <cstdint>
