@@ -1018,18 +1018,17 @@ constexpr std::int32_t kProfileFromFile = 3;
 // The wave stages run: the vessel's response, or the wave-frequency dynamics.
 bool waveStagesRun() { return vesselRuns() || dynamicsRun(); }
 
-// The choices of the sea and swells that take "WAVSPEC.txt", each with its page and item.
-std::vector<std::string> waveSpectrumChoices() {
+// The choices of the sea and swells that take the spectrum `type`, each with its page and item.
+std::vector<std::string> spectrumTypeChoices(std::int32_t type) {
   const Tpcm& t = TPCM;
   std::vector<std::string> choices;
-  if (t.LRANDM != 0 && t.WAVTYP == kSpectrumUserFile) {
-    choices.push_back("the irregular sea's wave type (page 15, item 2)");
-  }
-  if (t.LSWELL != 0 && t.SWLTYP == kSpectrumUserFile) choices.push_back("the swell type (page 16, item 2)");
-  if (t.LSWELL != 0 && t.LSWEL2 != 0 && t.SWLTYP2 == kSpectrumUserFile)
-    choices.push_back("the second swell type (page 16, item 22)");
+  if (t.LRANDM != 0 && t.WAVTYP == type) choices.push_back("the irregular sea's wave type (page 15, item 2)");
+  if (t.LSWELL != 0 && t.SWLTYP == type) choices.push_back("the swell type (page 16, item 2)");
+  if (t.LSWELL != 0 && t.LSWEL2 != 0 && t.SWLTYP2 == type) choices.push_back("the second swell type (page 16, item 22)");
   return choices;
 }
+// Those that take "WAVSPEC.txt".
+std::vector<std::string> waveSpectrumChoices() { return spectrumTypeChoices(kSpectrumUserFile); }
 
 // Whether the run reads the file: where the stages that read it run, for a choice that takes it.
 bool runReads(EnvironmentFile file) {
@@ -1144,6 +1143,28 @@ std::optional<SpectrumSea> fileSea() {
 
 }  // namespace
 
+namespace {
+
+// The warnings of the sea a user's spectrum gives, significant height H and the wave length L of its
+// peak period (its largest density, `peak`), named as the sea of `source` that the choices of type
+// `type` read. One that breaks is refused elsewhere (the file's reader, the densities' code).
+void addSpectrumSeaWarnings(std::vector<RunFinding>& findings, const std::string& source, std::int32_t type, float H,
+                            float L, const std::string& peak) {
+  if (higherThanWater(H) || steeperThanBreaking(H, L)) return;
+  const std::vector<std::string> why = seaWarnings(H, L, peak);
+  if (why.empty()) return;
+  const std::vector<std::string> choices = spectrumTypeChoices(type);
+  const std::string named = "Significant height of " + source + ", which " + listed(choices) +
+                            (choices.size() > 1 ? " read" : " reads") + ", is " + messageValue(H);
+  for (const std::string& reason : why) {
+    RunFinding finding{false, flowingLines(" ++> Warning: ", named + ";")};
+    addFlowingLines(finding.lines, "     ", reason + ".");
+    findings.push_back(std::move(finding));
+  }
+}
+
+}  // namespace
+
 void addFileSeaWarnings(std::vector<RunFinding>& findings) {
   if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
   const std::optional<SpectrumSea> sea = fileSea();
@@ -1151,21 +1172,22 @@ void addFileSeaWarnings(std::vector<RunFinding>& findings) {
   const auto H = static_cast<float>(sea->height);
   const float w = sea->peakFrequency;
   const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
-  // A sea that breaks is refused as the run reads the file.
-  if (higherThanWater(H) || steeperThanBreaking(H, L)) return;
   const std::string peak =
       L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
-  const std::vector<std::string> why = seaWarnings(H, L, peak);
-  if (why.empty()) return;
-  const std::vector<std::string> choices = waveSpectrumChoices();
-  const std::string file(environmentFileName(EnvironmentFile::kWaveSpectrum));
-  const std::string named = "Significant height of \"" + file + "\", which " + listed(choices) +
-                            (choices.size() > 1 ? " read" : " reads") + ", is " + messageValue(H);
-  for (const std::string& reason : why) {
-    RunFinding finding{false, flowingLines(" ++> Warning: ", named + ";")};
-    addFlowingLines(finding.lines, "     ", reason + ".");
-    findings.push_back(std::move(finding));
-  }
+  addSpectrumSeaWarnings(findings, "\"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) + "\"",
+                         kSpectrumUserFile, H, L, peak);
+}
+
+void addTypedDensitiesSeaWarnings(std::vector<RunFinding>& findings) {
+  if (!waveStagesRun() || spectrumTypeChoices(kSpectrumUserOrdinates).empty()) return;
+  // Densities that hold no sea, or no number, are refused with their code.
+  for (int i = 1; i <= std::clamp(TPCM.NWP, 0, kMaxPeriods); ++i)
+    if (!(TPCM.USRPSD(i) >= 0.0f) || !std::isfinite(TPCM.USRPSD(i))) return;
+  const std::optional<GridSea> sea = typedDensitiesSea();
+  if (!sea || !(TPCM.DEPTH > 0.0f)) return;
+  const float L = waveLength(sea->peakPeriod);
+  addSpectrumSeaWarnings(findings, "the spectral densities at the regular wave periods", kSpectrumUserOrdinates,
+                         sea->height, L, messageValue(sea->peakPeriod) + " s (their largest density)");
 }
 
 std::vector<RunFinding> runFindings() {
@@ -1178,6 +1200,7 @@ std::vector<RunFinding> runFindings() {
   addEmptyUserCoefficientFindings(findings);
   addMissingEnvironmentFileFindings(findings);
   addFileSeaWarnings(findings);
+  addTypedDensitiesSeaWarnings(findings);
   if (auto finding = freeJointFinding()) findings.push_back(*finding);
   if (auto finding = columnReachFinding()) findings.push_back(*finding);
   addPiercingRiser(findings);

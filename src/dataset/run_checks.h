@@ -98,6 +98,11 @@ void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings);
 // warnings of a sea typed on page 15, naming the file and the choices that read it. A sea that breaks
 // is refused as the run reads the file; where the sea is not the file's, the file is not read.
 void addFileSeaWarnings(std::vector<RunFinding>& findings);
+// The same warnings of the sea that the densities typed at the regular wave periods give (the legacy
+// custom spectrum, page 15, item 2; page 16, items 2 and 22; typedDensitiesSea: 4 times the root of
+// their zeroth moment on the grid, the period of their largest density), where a stage that runs
+// takes that type. Densities that give no sea or one that breaks are refused with the type's code.
+void addTypedDensitiesSeaWarnings(std::vector<RunFinding>& findings);
 
 // An attached SALM whose yoke-vessel angle YOKVES is not the in-line pi (kInLineYokeAngle, within
 // kYokeAngleTolerance, any whole number of turns aside): the statics model only the yoke in line

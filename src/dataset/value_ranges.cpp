@@ -198,6 +198,7 @@ Range aboveKeel(int);
 Range horizontalLoad(int);
 Range windSpeed(int);
 Range seaPeakPeriod(int);
+Range ochiShape(int);
 Range swellPeakPeriod(int);
 Range secondSwellPeakPeriod(int);
 Range period(int);
@@ -345,16 +346,127 @@ Range seaHeight(float T, bool hasPeriod, std::string_view periodAt) {
   breaking.noun = "a height";
   return together(deep, breaking);
 }
+
+// A wave system is judged by the sea its spectrum gives: its typed height at the period its type
+// takes. A default swell's Gaussian centres on the regular wave period nearest the one typed (its own
+// check keeps that on the grid); the other types with a typed period peak at it. No number where the
+// typed period is none or lies off the grid (its own finding).
+float periodTaken(std::int32_t type, float T) {
+  if (type != kSpectrumDefaultSwell || !std::isfinite(T)) return T;
+  const float position = swellGridPosition(T);
+  if (!(position >= 1.0f && position < static_cast<float>(periods() + 1))) return kNoValue;
+  return TPCM.T(static_cast<int>(position));
+}
+// Where the period taken comes from, for a message: the typed one's item, or the grid's.
+std::string periodTakenAt(std::int32_t type, std::string_view typedAt) {
+  if (type != kSpectrumDefaultSwell) return std::string(typedAt);
+  return "page 14, item 2: the regular wave period nearest that of " + std::string(typedAt);
+}
+// The height of a wave system of spectrum type `type` whose typed peak period T (leaned on) is
+// edited at `periodAt`. A Pierson-Moskowitz sea takes its period from its height, at which it never
+// reaches a fifteenth while no higher than the water (piersonMoskowitzPeak): the depth judges it
+// whole. The user's spectra give their own height and period (the densities typed with the type, or
+// "WAVSPEC.txt"), judged as they give them (the legacy spectrum's code, the file's reader): the
+// height typed is hidden for them, and no stage takes it as a sea, so it judges nothing.
+Range systemHeight(std::int32_t type, float T, std::string_view periodAt) {
+  if (userDefinedSpectrum(type)) return {};
+  if (!takesPeakPeriod(type)) return seaHeight(kNoValue, false, periodAt);
+  return seaHeight(periodTaken(type, T), true, periodTakenAt(type, periodAt));
+}
+
+// A sea state's own height (an Ochi-Hubble component's, the sea it alone makes).
+Range seaStateHeight(int k) {
+  const std::int32_t type = TPCM.WAVTYP;
+  const float T = takesPeakPeriod(type) ? leanedOn(TPCM.SIGPD(k), Need::kPositive, seaPeakPeriod, k) : kNoValue;
+  return systemHeight(type, T, "page 15, item 7");
+}
+
+// An Ochi-Hubble sea is the sum of its components: the sea they make together (componentsSea: the
+// root of the sum of their heights' squares, at the period of its largest density) breaks as any
+// sea does. Its components as the spectrum takes them, each where it passes its own checks (the sea
+// it alone makes included): the heights (component `k`'s left out), periods and shapes.
+struct Components {
+  int n = 0;
+  std::array<float, kOchiComponents> H{}, T{}, lambda{};
+};
+std::optional<Components> components(int k) {
+  Components c;
+  c.n = ochiComponents();
+  for (int j = 1; j <= c.n; ++j) {
+    c.T[j - 1] = leanedOn(TPCM.SIGPD(j), Need::kPositive, seaPeakPeriod, j);
+    if (!std::isfinite(leanedOn(TPCM.OCHI_LAMBDA(j), Need::kNumber, ochiShape, j))) return std::nullopt;
+    c.lambda[j - 1] = runOchiLambda(j);
+    if (j != k) c.H[j - 1] = leanedOn(TPCM.SWHT(j), Need::kPositive, seaStateHeight, j);
+    if (!std::isfinite(c.T[j - 1]) || (j != k && !std::isfinite(c.H[j - 1]))) return std::nullopt;
+  }
+  return c;
+}
+// The sea of the components with component k at the height x, and whether it breaks.
+ComponentsSea componentsSeaWith(const Components& c, int k, float x) {
+  std::array<float, kOchiComponents> H = c.H;
+  if (k >= 1) H[k - 1] = x;
+  const auto n = static_cast<std::size_t>(c.n);
+  return componentsSea(std::span(H.data(), n), std::span(c.T.data(), n), std::span(c.lambda.data(), n));
+}
+bool breaks(const ComponentsSea& sea) {
+  if (!sea.hasPeak) return false;
+  const auto H = static_cast<float>(sea.height);
+  return higherThanWater(H) || steeperThanBreaking(H, waveLength(sea.peakPeriod));
+}
+// What the components together admit of component k's height, the others as they stand. The end a
+// refusal names is the first height at which the sea breaks: the largest density may move to the
+// component as it grows, and with it the wave length that bounds the sea, so the heights are scanned
+// up to one surely higher than the water before the edge is searched.
+Range componentsTogether(int k) {
+  if (ochiComponents() < 2 || k > ochiComponents() || !sound(depth())) return {};
+  const std::optional<Components> found = components(k);
+  if (!found) return {};
+  const Components c = *found;
+  const float water = depth();
+  Range r;
+  r.noun = "a height";
+  r.refuses = [c, k](float x) { return breaks(componentsSeaWith(c, k, x)); };
+  r.high = foundNear(water, water, [c, k, water] {
+    const auto holds = [&](float x) { return !breaks(componentsSeaWith(c, k, x)); };
+    constexpr int kScan = 64;
+    const float top = 2.0f * water;
+    float last = std::numeric_limits<float>::min();
+    if (!holds(last)) {
+      return exactly(0.0f, "the other components alone, page 15, items 6 to 8, make a sea that breaks: lower them");
+    }
+    for (int i = 1; i <= kScan; ++i) {
+      const float x = top * static_cast<float>(i) / kScan;
+      if (!holds(x)) {
+        last = lastHolding(last, x, holds);
+        break;
+      }
+      last = x;
+    }
+    const ComponentsSea sea = componentsSeaWith(c, k, last);
+    const float L = waveLength(sea.peakPeriod);
+    const bool deep = !(kBreakingSteepness * L < water);
+    const std::string together =
+        "the sea the components of page 15, items 6 to 8, make together, the root of the sum of their heights' "
+        "squares, ";
+    return exactly(last, deep ? together + "no higher than the water depth, page 1, item 4"
+                              : together + "at most " + messageValue(kBreakingSteepness * L) +
+                                    ", a seventh of the wave length " + messageValue(L) + " of the period " +
+                                    messageValue(sea.peakPeriod) + " s of its largest density: a steeper sea breaks");
+  });
+  return r;
+}
+
 Range significantHeight(int k) {
-  const bool hasPeriod = takesPeakPeriod(TPCM.WAVTYP);
-  const float T = hasPeriod ? leanedOn(TPCM.SIGPD(k), Need::kPositive, seaPeakPeriod) : kNoValue;
-  return seaHeight(T, hasPeriod, "page 15, item 7");
+  Range own = seaStateHeight(k);
+  if (!hasComponents(TPCM.WAVTYP)) return own;
+  return together(std::move(own), componentsTogether(k));
 }
 Range swellHeight(int) {
-  return seaHeight(leanedOn(TPCM.SWELPD, Need::kPositive, swellPeakPeriod), true, "page 16, item 7");
+  return systemHeight(TPCM.SWLTYP, leanedOn(TPCM.SWELPD, Need::kPositive, swellPeakPeriod), "page 16, item 7");
 }
 Range secondSwellHeight(int) {
-  return seaHeight(leanedOn(TPCM.SWELPD2, Need::kPositive, secondSwellPeakPeriod), true, "page 16, item 27");
+  return systemHeight(TPCM.SWLTYP2, leanedOn(TPCM.SWELPD2, Need::kPositive, secondSwellPeakPeriod),
+                      "page 16, item 27");
 }
 
 // The regular waves' height is one linearisation amplitude for the whole grid of periods: higher
@@ -1785,19 +1897,54 @@ std::string vesselTypeChoices() {
 // periods, which the editor asks for where that type is chosen (page 15, item 2; page 16, items 2
 // and 22): its peak lies at the largest and its height is four times the root of their integral, so
 // that its branch needs each a finite density of 0 or more (a negative one makes the height no
-// number) and one above 0 (none leaves no peak). The words of what they hold otherwise; none where
-// the branch takes them.
-std::string_view userOrdinatesFault() {
+// number) and one above 0 (none leaves no peak). The sea they give (typedDensitiesSea) is judged as
+// a sea typed so is: no higher than the water, no steeper than breaking at the period of their
+// largest density.
+enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kHigherThanWater, kBreaking };
+DensitiesFault userOrdinatesFault() {
   bool positive = false;
   for (int i = 1; i <= periods(); ++i) {
     const float density = TPCM.USRPSD(i);
-    if (!std::isfinite(density)) return "hold one that is no number";
-    if (density < 0.0f) return "hold one below 0";
+    if (!std::isfinite(density)) return DensitiesFault::kNoNumber;
+    if (density < 0.0f) return DensitiesFault::kBelowZero;
     positive = positive || density > 0.0f;
   }
-  return positive ? std::string_view() : "hold none above 0";
+  if (!positive) return DensitiesFault::kNoneAbove;
+  const std::optional<GridSea> sea = typedDensitiesSea();
+  if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
+  if (higherThanWater(sea->height)) return DensitiesFault::kHigherThanWater;
+  if (steeperThanBreaking(sea->height, waveLength(sea->peakPeriod))) return DensitiesFault::kBreaking;
+  return DensitiesFault::kNone;
 }
-bool branchTaken(std::int32_t code) { return code != kSpectrumUserOrdinates || userOrdinatesFault().empty(); }
+// The words of what they hold or give, and what to do.
+std::string userOrdinatesFaultText(DensitiesFault fault) {
+  constexpr std::string_view kTypeAgain = ": choose it again to type them, one above 0 and none below";
+  switch (fault) {
+    case DensitiesFault::kNone: return {};
+    case DensitiesFault::kNoNumber: return "hold one that is no number" + std::string(kTypeAgain);
+    case DensitiesFault::kBelowZero: return "hold one below 0" + std::string(kTypeAgain);
+    case DensitiesFault::kNoneAbove: return "hold none above 0" + std::string(kTypeAgain);
+    case DensitiesFault::kHigherThanWater:
+    case DensitiesFault::kBreaking: break;
+  }
+  const GridSea sea = *typedDensitiesSea();
+  const std::string unit = metric() ? " meters" : " feet";
+  const float L = waveLength(sea.peakPeriod);
+  const bool high = fault == DensitiesFault::kHigherThanWater;
+  const double most = high ? depth() : kBreakingSteepness * L;
+  const std::optional<double> named = advisedMost(most, [most](double shown) { return shown <= most; });
+  const std::string limit = (named ? amountText(*named) : messageValue(most)) + unit;
+  return "give a sea of significant height " + (named ? shownBeside(sea.height, *named) : messageValue(sea.height)) +
+         unit + ", four times the root of the area under them over the regular wave periods (page 14, item 2), " +
+         (high ? "above the water depth " + limit + " (page 1, item 4): a sea higher than the water is deep has broken"
+               : "above " + limit + ", a seventh of the wave length " + messageValue(L) + unit +
+                     " of its peak period " + messageValue(sea.peakPeriod) +
+                     " s (their largest density): a steeper sea breaks") +
+         "; choose it again to type them lower";
+}
+bool branchTaken(std::int32_t code) {
+  return code != kSpectrumUserOrdinates || userOrdinatesFault() == DensitiesFault::kNone;
+}
 
 // The codes of the list a sea or swell takes; those it cannot, in their order, each with its reason.
 std::string spectrumChoices(bool swell) {
@@ -1807,7 +1954,7 @@ std::string spectrumChoices(bool swell) {
     const std::string but = " but " + std::to_string(row.code) + " (the" + std::string(row.name);
     if (row.code == kSpectrumUserOrdinates && !branchTaken(row.code)) {
       text += but + ", whose spectral densities at the regular wave periods, typed where it is chosen, " +
-              std::string(userOrdinatesFault()) + ": choose it again to type them, one above 0 and none below)";
+              userOrdinatesFaultText(userOrdinatesFault()) + ")";
     }
     if (swell && !swellSpectrum(row.code)) text += but + " sea)";
   }
@@ -2009,16 +2156,38 @@ void columnFindings(std::vector<RunFinding>& findings) {
 // ---- Warnings of values against others: steep seas, waves breaking at part of the grid, the
 // offset step ----
 
-// A sea (or swell) of significant height H and peak period T that its checks take (seaHeight), with
-// the warnings of dataset/sea_steepness: steeper than a fifteenth of the wave length of its peak
-// period, higher than 0.6 of the water depth.
+// A wave system of spectrum type `type`, significant height H and typed peak period T that its
+// checks take (systemHeight), with the warnings of dataset/sea_steepness: steeper than a fifteenth of
+// the wave length of the period its type takes, higher than 0.6 of the water depth. The user's
+// spectra are warned of by the sea they give (run_checks).
 void seaSteepness(std::vector<RunFinding>& findings, const std::string& label, const Where& height,
-                  const Where& periodAt, float H, float T, bool hasPeriod) {
+                  const Where& periodAt, std::int32_t type, float H, float T) {
+  if (userDefinedSpectrum(type)) return;
+  const bool hasPeriod = takesPeakPeriod(type);
+  const float taken = hasPeriod ? periodTaken(type, T) : kNoValue;
   // A height that is no positive number, or that its bound refuses, has its finding already.
-  const float L = hasPeriod && wavePeriod(T) ? waveLength(T) : 0.0f;
+  const float L = hasPeriod && wavePeriod(taken) ? waveLength(taken) : 0.0f;
   if (!sound(H) || !sound(depth()) || higherThanWater(H) || steeperThanBreaking(H, L) || !seaWarned(H, L)) return;
-  for (const std::string& why : seaWarnings(H, L, messageValue(T) + " s (" + whereText(periodAt, 0) + ")"))
-    addValueWarning(findings, label, height, messageValue(H), why);
+  const std::string peak = messageValue(taken) + " s (" + periodTakenAt(type, whereText(periodAt, 0)) + ")";
+  for (const std::string& why : seaWarnings(H, L, peak)) addValueWarning(findings, label, height, messageValue(H), why);
+}
+
+// The sea an Ochi-Hubble sea's components make together, warned of as any sea; one that breaks is
+// refused by its components' bounds, and one whose components fail their own checks has their
+// findings.
+void componentsSteepness(std::vector<RunFinding>& findings) {
+  if (ochiComponents() < 2 || !sound(depth())) return;
+  const std::optional<Components> c = components(0);
+  if (!c) return;
+  const ComponentsSea sea = componentsSeaWith(*c, 0, 0.0f);
+  if (!sea.hasPeak || breaks(sea)) return;
+  const auto H = static_cast<float>(sea.height);
+  const float L = waveLength(sea.peakPeriod);
+  if (!seaWarned(H, L)) return;
+  for (const std::string& why : seaWarnings(H, L, messageValue(sea.peakPeriod) + " s (their largest density)")) {
+    addValueWarning(findings, "Significant height of the Ochi-Hubble components together", {15, 6},
+                    messageValue(H), why);
+  }
 }
 
 void seaStateFindings(std::vector<RunFinding>& findings) {
@@ -2027,12 +2196,14 @@ void seaStateFindings(std::vector<RunFinding>& findings) {
     const int n = seaRows();
     for (int k = 1; k <= n; ++k) {
       seaSteepness(findings, n > 1 ? "Significant height " + std::to_string(k) : "Significant height", {15, 6},
-                   {15, 7}, t.SWHT(k), t.SIGPD(k), takesPeakPeriod(t.WAVTYP));
+                   {15, 7}, t.WAVTYP, t.SWHT(k), t.SIGPD(k));
     }
+    if (hasComponents(t.WAVTYP)) componentsSteepness(findings);
   }
-  if (swell()) seaSteepness(findings, "Swell significant height", {16, 6}, {16, 7}, t.SWELHT, t.SWELPD, true);
+  if (swell()) seaSteepness(findings, "Swell significant height", {16, 6}, {16, 7}, t.SWLTYP, t.SWELHT, t.SWELPD);
   if (secondSwell()) {
-    seaSteepness(findings, "Second swell significant height", {16, 26}, {16, 27}, t.SWELHT2, t.SWELPD2, true);
+    seaSteepness(findings, "Second swell significant height", {16, 26}, {16, 27}, t.SWLTYP2, t.SWELHT2,
+                 t.SWELPD2);
   }
 }
 
@@ -2045,17 +2216,17 @@ void regularWaveFindings(std::vector<RunFinding>& findings) {
   const float H = t.SLPHT;
   if (!sound(H) || !sound(depth()) || refuses(heightOrSlope(0), H)) return;  // its bound's finding
   // The wave length grows with the period: a wave that the shortest period's length holds breaks at
-  // no period of the grid.
+  // no period of the grid, and one that breaks at a period breaks at every shorter one.
   float shortest = std::numeric_limits<float>::infinity();
   for (int i = 1; i <= periods(); ++i) shortest = std::min(shortest, t.T(i));
   const float shortestLength = waveLength(shortest);
-  if (shortestLength > 0.0f && !aboveBound(H, kBreakingSteepness * shortestLength)) return;
+  if (shortestLength > 0.0f && !steeperThanBreaking(H, shortestLength)) return;
   float breaksUpTo = 0.0f;
   for (int i = 1; i <= periods(); ++i) {
     const float T = t.T(i);
     const float L = waveLength(T);
     if (!(L > 0.0f)) return;  // a period without a wave length: its own finding
-    if (aboveBound(H, kBreakingSteepness * L)) breaksUpTo = std::max(breaksUpTo, T);
+    if (steeperThanBreaking(H, L)) breaksUpTo = std::max(breaksUpTo, T);
   }
   if (breaksUpTo == 0.0f) return;
   addValueWarning(findings, "Wave height or slope", {14, 4}, messageValue(H),
