@@ -61,9 +61,9 @@ struct SpectrumSea {
 SpectrumSea spectrumSea(std::span<const float> frequencies, std::span<const float> densities);
 
 // The peak period [s] of a Pierson-Moskowitz sea of significant height H under gravity g, in one
-// unit system: 15.66 sqrt(H / g). Its steepness at that period grows with H and reaches only 1/15.3
+// unit system: 15.66 sqrt(H / g). Its steepness at that period grows with H and reaches only 1/15.24
 // where H is the water depth, in every depth (the dispersion relation at omega^2 d / g = (2 pi /
-// 15.66)^2 gives kd = 0.41): the depth's rules judge such a sea whole.
+// 15.66)^2 gives kd = 0.412): the depth's rules judge such a sea whole.
 float piersonMoskowitzPeak(float H, float g);
 
 // The regular wave periods of TPCM as every spectrum on them takes them: their count (NWP within the

@@ -388,6 +388,15 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
           const std::optional<double> named = figureAfter(messages, "steeper than a fifteenth of the wave length ");
           EXPECT_NEAR(*named, *p.expected.length, 5e-3 * *p.expected.length) << messages;
         }
+        // The sea judged is the sea analysed: the densities' height the warning names is the one the
+        // low-frequency report gives the sea it takes.
+        if (way.system == System::kSea && way.type == kSpectrumUserOrdinates) {
+          const std::optional<double> judged = figureAfter(messages, "wave type (page 15, item 2) reads, is ");
+          const std::optional<double> analysed =
+              figureAfter(flatMessage(o.files.at("LOWOUT.stxt")), "Computed significant wave height ...");
+          ASSERT_TRUE(judged && analysed) << messages;
+          EXPECT_EQ(*judged, *analysed);
+        }
         break;
       }
       case Severity::kMild:
