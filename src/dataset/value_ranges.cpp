@@ -533,29 +533,48 @@ Range offsetStepRoom(float span) {
   r.noun = "an increment";
   return r;
 }
+// A buoyant riser whose load-offset table the checks find before any stage: the statics add an
+// auxiliary table's offsets to a riser's, which no check finds before them.
+std::optional<HeldRiser> spannedRiser() {
+  const Tpcm& t = TPCM;
+  if (t.AUXTBL != 0) return std::nullopt;
+  std::optional<HeldRiser> riser = heldRiser();
+  if (!riser || !sound(t.TLOAD)) return std::nullopt;
+  return riser;
+}
+// Whether the offset pass at `step` shows no more states than the report holds over the widest
+// range that riser's table could span: then its own range need not be found.
+bool heldAtWidest(const HeldRiser& riser, float step) {
+  const double widest = heldTableRangeAtMost(riser.column, riser.height);
+  return std::isfinite(widest) &&
+         offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), step, kMaxTablePoints);
+}
+// That riser's table's offset range; nothing where it is no finite number.
+std::optional<float> riserSpan(const HeldRiser& riser) {
+  const auto span = static_cast<float>(riserTableRange(riser.column, riser.height, RiserTable{}, TPCM.TLOAD));
+  return std::isfinite(span) ? std::optional(span) : std::nullopt;
+}
 Range offsetStep(int) {
   const Range deep = atMost(depth(), kDepth);
   const Tpcm& t = TPCM;
   if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
   const float x = t.OFFINC;
   const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
-  // The statics add the auxiliary table's offsets to a riser's, which no check finds before them.
-  const std::optional<HeldRiser> riser = t.AUXTBL == 0 ? heldRiser() : std::nullopt;
-  if (riser && sound(t.TLOAD)) {
+  if (const std::optional<HeldRiser> riser = spannedRiser()) {
     const float used = offsetIncrementUsed(x);
     // A step that shows the widest range the table could span passes without the table's own.
-    const double widest = heldTableRangeAtMost(riser->column, riser->height);
-    if (passes && std::isfinite(widest) &&
-        offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), used, kMaxTablePoints))
-      return deep;
-    const auto span = static_cast<float>(riserTableRange(riser->column, riser->height, RiserTable{}, t.TLOAD));
-    if (std::isfinite(span)) {
-      if (passes && offsetStatesHeld(span, used, kMaxTablePoints)) return deep;
-      return together(deep, offsetStepRoom(span));
+    if (passes && heldAtWidest(*riser, used)) return deep;
+    if (const std::optional<float> span = riserSpan(*riser)) {
+      if (passes && offsetStatesHeld(*span, used, kMaxTablePoints)) return deep;
+      return together(deep, offsetStepRoom(*span));
     }
   }
   if (passes) return deep;
   Range words{exactly(0.0f), deep.high};
+  // A subnormal float, which no value of the data set is, is refused by a check of its own: its hole
+  // is the words' too, so that its refusal says these words and names no low end (at the least
+  // normal float the pass over any table that spans a hundredth shows far more states than it holds).
+  words.hole = exactly(std::numeric_limits<float>::min());
   words.text = [most = deep.high] {
     return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
            ", or for the least increment the statics report shows where that shows more) or an increment of at "
@@ -2235,17 +2254,37 @@ void regularWaveFindings(std::vector<RunFinding>& findings) {
                       " s (page 14, item 2): the responses there are those of a wave no sea holds");
 }
 
-// The statics take an offset step of 0 as 1 (a foot or a metre): the offset report and the
-// auxiliary table then step by that.
+// The statics take an offset step of 0 as 1 (a foot or a metre), the step of the auxiliary table;
+// where the offset report's pass would show more states than it holds at that, the pass steps by the
+// least increment that it shows (offsetIncrementForNone, statics/stsalm). The warning names the
+// step the pass takes where the checks know the table's offset range (a buoyant riser's), and where
+// only the statics find it, says that it may be that least increment.
 void offsetStepWarning(std::vector<RunFinding>& findings) {
   const Tpcm& t = TPCM;
   if (!attached() || t.NELEM < 1 || t.OFFINC != 0.0f) return;
   const bool offsetPass = offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL);
   if (!offsetPass && t.AUXTBL == 0) return;
-  addValueWarning(findings, "Offset increment for static offset table", {2, 3}, messageValue(0.0f),
-                  "the statics take " + messageValue(kOffsetIncrementForNone) + (metric() ? " meters" : " feet") +
-                      " in its place, the step of " +
-                      (offsetPass ? "the static offset report" : "the auxiliary offset table"));
+  const std::string one = messageValue(kOffsetIncrementForNone) + lengthUnit();
+  const std::string room = "the " + std::to_string(kMaxTablePoints) + " offset states the report holds";
+  std::string why = "the statics take ";
+  if (!offsetPass) {
+    why += one + " in its place, the step of the auxiliary offset table";
+  } else if (const std::optional<HeldRiser> riser = sound(depth()) ? spannedRiser() : std::nullopt;
+             riser && heldAtWidest(*riser, kOffsetIncrementForNone)) {
+    why += one + " in its place, the step of the static offset report";
+  } else if (const std::optional<float> span = riser ? riserSpan(*riser) : std::nullopt) {
+    const float step = offsetIncrementForNone(*span, kMaxTablePoints);
+    why += messageValue(step) + lengthUnit() + " in its place, the step of the static offset report";
+    if (step != kOffsetIncrementForNone) {
+      why += ": the least increment that it shows, as " + one + " gives more than " + room +
+             " over the load-offset table's " + messageValue(*span) + lengthUnit();
+    }
+  } else {
+    why += one + " in its place, the step of the static offset report; where that gives more than " + room +
+           " over the load-offset table's offset range (which only the statics find), they take the least "
+           "increment that it shows";
+  }
+  addValueWarning(findings, "Offset increment for static offset table", {2, 3}, messageValue(0.0f), why);
 }
 
 // ---- The user's coefficient tables of LOWDAT ----

@@ -1,6 +1,9 @@
 #include "statics/data_lines.h"
 
+#include <cmath>
+
 #include "dataset/tpcm.h"
+#include "numlib/load_offset_table.h"
 #include "statics/solve.h"
 #include "util/advised_amount.h"
 #include "util/captions.h"
@@ -10,6 +13,10 @@
 namespace qv {
 
 namespace {
+
+// Counts below a billion are written whole (offsetStates holds one of two billion or more at two
+// billion).
+constexpr double kLargestCounted = 1.0e9;
 
 std::string label(std::int32_t labelCode) {
   Text<16> text;
@@ -31,6 +38,13 @@ std::string forceText(float value) { return messageValue(value) + label(TPCM.NUN
 std::string lengthText(float value) { return messageValue(value) + label(unitCode(7, TPCM.NUNTS)); }
 std::string lengthBeside(float value, double advised) {
   return shownBeside(value, advised) + label(unitCode(7, TPCM.NUNTS));
+}
+std::string offsetStatesText(float range, float increment) {
+  const double steps = static_cast<double>(range) / static_cast<double>(increment);
+  if (std::isfinite(steps) && std::fabs(steps) >= kLargestCounted) {
+    return "about " + messageValue(std::floor(steps) + 1.0);
+  }
+  return std::to_string(offsetStates(range, increment));
 }
 std::string fixedText(float value, int decimals) {
   const std::string field = fmtF(value, 24, decimals);

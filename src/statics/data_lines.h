@@ -17,6 +17,11 @@ std::string lengthText(float value);
 // A length shown beside the length `advised` that a message asks for, with its unit label: as
 // lengthText writes it, or with the further decimals that tell it from `advised` (shownBeside).
 std::string lengthBeside(float value, double advised);
+// The offset states the statics report's offset pass shows over a table's offset range `range` at
+// the increment (offsetStates), as a message counts them: the count, or where an increment far too
+// small gives more than the integers hold, "about" the count in E form, never the count held inside
+// them.
+std::string offsetStatesText(float range, float increment);
 // A value in fixed-point form with `decimals` decimals, without leading blanks: "0.1000".
 std::string fixedText(float value, int decimals);
 // An angle in degrees with two decimals and " deg": "42.73 deg".

@@ -13,6 +13,7 @@
 #include "numlib/load_offset_table.h"
 #include "platform/units.h"
 #include "statics/column.h"
+#include "statics/data_lines.h"
 #include "statics/solve.h"
 #include "util/advised_amount.h"
 #include "util/console_io.h"
@@ -135,22 +136,22 @@ std::int32_t loadStates(Pass pass) {
 }
 
 // The offset pass shows a state at every OFFINC over the range of the load-offset table: no more
-// states than that table holds, or a small increment would write a report without end.
+// states than that table holds, or a small increment would write a report without end. The refusal
+// shows the increment with the decimals that tell it from the least it names.
 void requireOffsetStep() {
   const Tpcm& t = TPCM;
   if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL)) return;
   const float range = tableOffsetRange();
   if (offsetStatesHeld(range, t.OFFINC, kMaxTablePoints)) return;
-  const std::int32_t states = loadStates(Pass::kOffsets);
+  // The least increment that gives no more states, typed as the message prints it.
+  const std::optional<double> least = advisedHeldIncrement(range, kMaxTablePoints);
   const std::string unit = english() ? " feet" : " meters";
   std::vector<std::string> lines{""};
   addFlowingLines(lines, " ++> ",
                   "STPRT: the offset increment for the static offset table (page 2, item 3), " +
-                      messageValue(t.OFFINC) + unit + ", gives " + std::to_string(states) +
-                      " offset states over the table's " + messageValue(range) + unit + "; at most " +
-                      std::to_string(kMaxTablePoints) + " are reported.");
-  // The least increment that gives no more states, typed as the message prints it.
-  const std::optional<double> least = advisedHeldIncrement(range, kMaxTablePoints);
+                      (least ? shownBeside(t.OFFINC, *least) : messageValue(t.OFFINC)) + unit + ", gives " +
+                      offsetStatesText(range, t.OFFINC) + " offset states over the table's " + messageValue(range) +
+                      unit + "; at most " + std::to_string(kMaxTablePoints) + " are reported.");
   if (least) lines.push_back("     Use an increment of at least " + amountText(*least) + unit + ".");
   fatalStop("STPRT", t.EDUNIT, lines, FatalWait::kPressReturn, kKeyboardUnit);
 }

@@ -684,7 +684,7 @@ void chooseOffsetStep() {
   const std::vector<std::string> lines = flowingLines(
       " ++> Warning: ",
       "The offset increment for the static offset table (page 2, item 3) is 0, which stands for " + length(t.OFFINC) +
-          "; that gives " + std::to_string(offsetStates(range, t.OFFINC)) + " offset states over the table's " +
+          "; that gives " + offsetStatesText(range, t.OFFINC) + " offset states over the table's " +
           length(range) + ", and the statics report holds at most " + std::to_string(kMaxTablePoints) +
           ": its offset pass steps by " + length(step) + ", the least increment that it shows.");
   writeRunWarning(t.EDUNIT, lines);

@@ -1238,8 +1238,33 @@ TEST_F(ValueRanges, SoundDesignsPassAndAbsurdOnesAreNamed) {
        },
        {"[warning] ++> Warning: Offset increment for static offset table (page 2, item 3) is 0.00;",
         "     the statics take 1.00 feet in its place, the step of the static offset",
-        "     report."}},
+        "     report; where that gives more than the 90 offset states the report holds",
+        "     over the load-offset table's offset range (which only the statics find),",
+        "     they take the least increment that it shows."}},
       {"an offset step of 0 that nothing reads", [] { TPCM.OFFINC = 0.0f; }, {}},
+      // A subnormal step, which no value of the data set is, is refused in the words of the range
+      // that only the statics find: the least normal float is no low end, since the report's pass
+      // over any table of a span shows more states than it holds at it.
+      {"a subnormal offset step for the offset report", [] {
+         TPCM.OFFINC = std::numeric_limits<float>::denorm_min();
+         TPCM.STAMOT = TPCM.LOFFST = 1;
+       },
+       {"[fatal] ++> Fatal Warning: Offset increment for static offset table (page 2, item 3)",
+        "     is 1.4013E-45;",
+        "     the analysis needs 0 (which stands for 1.00 feet, or for the least",
+        "     increment the statics report shows where that shows more) or an increment",
+        "     of at most 100.00 feet (the water depth, page 1, item 4; the statics",
+        "     report's offset pass shows at most 90 offset states over the load-offset",
+        "     table's offset range, which only the statics find, and names the least",
+        "     increment that it shows)."}},
+      // Where no offset report runs, nothing refuses the least normal float, the end named.
+      {"a subnormal offset step where no offset report runs", [] {
+         TPCM.OFFINC = std::numeric_limits<float>::denorm_min();
+       },
+       {"[fatal] ++> Fatal Warning: Offset increment for static offset table (page 2, item 3)",
+        "     is 1.4013E-45;",
+        "     the analysis needs 0 or a value from 1.1755E-38 to 100.00 (the water depth,",
+        "     page 1, item 4)."}},
   };
   for (const Case& c : cases) {
     analysedTanker();

@@ -201,7 +201,9 @@ TEST(SoundDesignsE2e, ValuesThatBreakOrRunAwayAreNamed) {
       {"an offset step of 0", {offsetof(Tpcm, OFFINC), 0.0f}, 0,
        " ++> Warning: Offset increment for static offset table (page 2, item 3) is 0.00;\n"
        "     the statics take 1.00 meters in its place, the step of the static offset\n"
-       "     report.\n"},
+       "     report; where that gives more than the 90 offset states the report holds\n"
+       "     over the load-offset table's offset range (which only the statics find),\n"
+       "     they take the least increment that it shows.\n"},
   };
   for (const Case& c : cases) {
     e2e::Folder folder;

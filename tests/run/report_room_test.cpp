@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -96,7 +97,9 @@ constexpr const char* kIncrementRefusal = " ++> Fatal Warning: Offset increment 
 // 0.392), and the hundredth below stops there. 0 runs on both: it stands for 1 (36 states over the
 // tanker's 35.29 m), or where that gives more states (126 over the hawser's 125.82 ft), for the least
 // the report shows, the pass then stepping by it with a warning: the report's last offset state lies
-// within a step of the table's range.
+// within a step of the table's range. The run's checks, which do not know that range, warn of 0 that
+// it may stand for that least. A subnormal increment is refused in the same words, naming no low end:
+// the least normal float, 1.1755E-38, gives some 3E+39 states over the tanker's table.
 TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
   const struct {
     const char* name;
@@ -118,6 +121,12 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
                                    "that shows more) or " + c.most))
         << text;
     EXPECT_FALSE(contains(text, "from 0.00")) << text;
+    const std::string words = text.substr(text.find("; the analysis needs "));
+
+    EXPECT_EQ(runCase(c.name, [](Tpcm& t) { t.OFFINC = std::numeric_limits<float>::denorm_min(); }), 1);
+    text = diagnostics();
+    EXPECT_TRUE(contains(text, std::string(kIncrementRefusal) + "1.4013E-45" + words)) << text;
+    EXPECT_FALSE(contains(text, "1.1755E-38")) << text;
 
     EXPECT_EQ(runCase(c.name, [&](Tpcm& t) {
                 staticsAlone(t);
@@ -147,6 +156,12 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
               -1)
         << diagnostics();
     text = diagnostics();
+    EXPECT_TRUE(contains(text, " ++> Warning: Offset increment for static offset table (page 2, item 3) is 0.00; "
+                               "the statics take 1.00 " + std::string(c.least_text).substr(5) +
+                               " in its place, the step of the static offset report; where that gives more than the "
+                               "90 offset states the report holds over the load-offset table's offset range (which "
+                               "only the statics find), they take the least increment that it shows."))
+        << text;
     EXPECT_EQ(contains(text, std::string("its offset pass steps by ") + c.least_text + ", the least increment"),
               c.zeroChosen)
         << text;
@@ -158,23 +173,75 @@ TEST_F(ReportRoom, AnIncrementOfAColumnOnlyTheStaticsSpanIsNamedWithNoLowEnd) {
   }
 }
 
+// The statics report's refusal of an increment whose pass it cannot hold tells the increment from the
+// least it names and counts the states the increment gives, however many. fpso-yoke-40m's table spans
+// 20.61 m: 0.2267 m gives 91 states (20.61 / 0.2267 = 90.9), 0.23 m the least (20.61 / 90 = 0.229),
+// and the increment reads 0.23 at two decimals. The tanker's spans 35.29 m: the least normal float,
+// 1.17549435E-38, gives 35.29 / 1.17549435E-38 = 3.0E+39 states, far beyond the integers.
+TEST_F(ReportRoom, TheStaticsRefusalTellsTheIncrementFromTheLeastAndCountsItsStates) {
+  const struct {
+    const char* name;
+    float increment;
+    const char* shown;  // as the refusal shows it
+    const char* least;
+  } cases[] = {
+      {"fpso-yoke-40m", 0.2267f, "0.227 meters", "0.23 meters"},
+      {"tanker-yoke", std::numeric_limits<float>::min(), "1.1755E-38 meters", "0.40 meters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runCase(c.name, [&](Tpcm& t) {
+                staticsAlone(t);
+                t.OFFINC = c.increment;
+              }),
+              1);
+    const std::string text = diagnostics();
+    const std::string refusal = " ++> STPRT: the offset increment for the static offset table (page 2, item 3), ";
+    EXPECT_TRUE(contains(text, refusal + c.shown + ", gives ")) << text;
+    EXPECT_TRUE(contains(text, std::string("Use an increment of at least ") + c.least + ".")) << text;
+    const std::size_t at = text.find(", gives ", text.find(refusal));
+    if (text.find(refusal) == std::string::npos || at == std::string::npos) {
+      ADD_FAILURE() << text;
+      continue;
+    }
+    std::string count = text.substr(at + 8);
+    count = count.substr(0, count.find(" offset states over the table's "));
+    const double span = EQUILB.OFFSET(TPCM.NUMTAB) - EQUILB.OFFSET(1);
+    const double states = std::floor(span / static_cast<double>(c.increment)) + 1.0;
+    if (states < 1.0e9) {
+      EXPECT_EQ(count, std::to_string(static_cast<long long>(states)));
+      EXPECT_EQ(states, 91.0) << span;
+    } else {
+      EXPECT_NEAR(states, 35.29 / 1.17549435E-38, 0.001 * states);
+      EXPECT_EQ(count.rfind("about ", 0), 0u) << count;
+      EXPECT_NEAR(std::stod(count.substr(count.find_first_of("0123456789"))) / states, 1.0, 1.0E-4) << count;
+    }
+  }
+}
+
 // A buoyant riser's table the checks find before any stage: the increment's range holds the report's
 // room, refused before any stage, naming the least increment the report shows and 0, which stands
 // for 1 m where that fits and for the least otherwise. riser-calm spans 22.25 m (0.25 m the least),
 // its keel 63.6 m deeper, near where its members fold in line at no load, 92.19 m (1.03 m, which 0
 // stands for). The least is the
 // statics' own table's offset range over 90, rounded up to the hundredth; the end typed back runs
-// and the hundredth below is refused before any stage.
+// and the hundredth below is refused before any stage. The run's checks warn of 0 naming the step the
+// statics then take.
 TEST_F(ReportRoom, ARisersIncrementRangeHoldsTheReportsRoom) {
   const struct {
     const char* what;
     float deeper;  // the draft deepened by [m]
     const char* range;
     float least;
+    const char* warned;  // of 0, after "the statics take"
   } cases[] = {
-      {"riser-calm", 0.0f, "0 (which stands for 1.00 meters) or an increment from 0.25 (the least at which", 0.25f},
+      {"riser-calm", 0.0f, "0 (which stands for 1.00 meters) or an increment from 0.25 (the least at which", 0.25f,
+       "1.00 meters in its place, the step of the static offset report."},
       {"riser-calm, the keel 63.6 m deeper", 63.6f,
-       "0 (which stands for 1.03 meters) or an increment from 1.03 (the least at which", 1.03f},
+       "0 (which stands for 1.03 meters) or an increment from 1.03 (the least at which", 1.03f,
+       "1.03 meters in its place, the step of the static offset report: the least increment that it shows, as "
+       "1.00 meters gives more than the 90 offset states the report holds over the load-offset table's 92.19 "
+       "meters."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,6 +268,10 @@ TEST_F(ReportRoom, ARisersIncrementRangeHoldsTheReportsRoom) {
 
     EXPECT_EQ(runCase("riser-calm", edit(0.0f)), -1) << diagnostics();
     EXPECT_FLOAT_EQ(TPCM.OFFINC, c.deeper == 0.0f ? 1.0f : c.least);
+    text = diagnostics();
+    EXPECT_TRUE(contains(text, std::string(" ++> Warning: Offset increment for static offset table (page 2, item 3) "
+                                           "is 0.00; the statics take ") + c.warned))
+        << text;
   }
 }
 
