@@ -18,6 +18,7 @@
 #include "dataset/admitted_range.h"
 #include "dataset/column_reach.h"
 #include "dataset/equivalent_box.h"
+#include "dataset/equivalent_cylinder.h"
 #include "dataset/force_model.h"
 #include "dataset/lowcof.h"
 #include "dataset/riser_judge.h"
@@ -912,17 +913,9 @@ Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
 Range transverseBox(int) { return leaning(metacentreAboveGravity(true), boxMetacentre(true)); }
 Range longitudinalBox(int) { return leaning(metacentreAboveGravity(false), boxMetacentre(false)); }
 
-// The disc model's equivalent cylinder has the buoy's waterplane area and displacement, and its
-// draft E = d + sqrt(d^2 - 2 e), with d = T - KG and e = (KB - KG) V / A, puts its centre of
-// buoyancy as far below the centre of gravity as the buoy's lies; where that draft is no positive
-// number the model stops the run. Whether it is one, in the model's arithmetic.
-bool cylinderFloats(float kg) {
-  const Tpcm& t = TPCM;
-  const float d = t.TDRAFT - kg;
-  const float e = (t.VKB - kg) * (t.TDISPL * 1000.0f / t.DWATR) / t.TAWP;
-  const float radicand = d * d - 2.0f * e;
-  return radicand >= 0.0f && d + std::sqrt(radicand) > 0.0f;
-}
+// The disc model's equivalent cylinder (dataset/equivalent_cylinder): where its draft is no positive
+// number the model stops the run. Whether it is one for the centre of gravity `kg`.
+bool cylinderFloats(float kg) { return hasEquivalentCylinder(TPCM, kg); }
 // The least centre of gravity above the keel that has that cylinder: E is real for KG at or beyond
 // the roots (T - c) -+ sqrt(c (c - 2 T + 2 KB)) of d^2 = 2 e (c = V / A), and positive above the
 // upper one; nothing for another hull, where every KG has it, or where a value it is of has a finding
