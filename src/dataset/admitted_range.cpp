@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "util/advised_amount.h"
+#include "util/float_bisection.h"
 #include "util/fortran_format.h"
 
 namespace qv {
@@ -83,32 +83,9 @@ End foundNear(float near, float reach, Held<End()> find) {
   return e;
 }
 
-float ulpsAbove(float x, std::int64_t n) {
-  std::int32_t bits = 0;
-  std::memcpy(&bits, &x, 4);
-  // Floats in the order of integers: the negative ones mirrored below 0.
-  const std::int64_t ordered = bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
-  const std::int64_t moved = ordered + n;
-  const auto back = static_cast<std::int32_t>(moved < 0 ? std::int64_t{INT32_MIN} - moved : moved);
-  float y = 0.0f;
-  std::memcpy(&y, &back, 4);
-  return y;
-}
-
 float largestTaken(float high) {
   if (!std::isfinite(high)) return high;
-  // Taken at `inside` units above, beyond at `beyond`: doubled until beyond, then halved between.
-  std::int64_t inside = 0;
-  std::int64_t beyond = 1;
-  while (!aboveBound(ulpsAbove(high, beyond), high)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (aboveBound(ulpsAbove(high, middle), high) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(high, inside);
+  return lastHoldingAround(high, [high](float x) { return !aboveBound(x, high); });
 }
 
 float smallestTaken(float low) { return -largestTaken(-low); }
@@ -120,19 +97,7 @@ End settled(const End& e) { return e.found ? e.found() : e; }
 
 // The largest float whose two decimals in a fixed field read at most `printed`.
 float lastPrintedTaken(double printed) {
-  const float near = static_cast<float>(printed);
-  std::int64_t inside = -1;
-  while (abovePrintedBound(ulpsAbove(near, inside), printed)) inside *= 2;
-  std::int64_t beyond = 1;
-  while (!abovePrintedBound(ulpsAbove(near, beyond), printed)) {
-    inside = beyond;
-    beyond *= 2;
-  }
-  while (beyond - inside > 1) {
-    const std::int64_t middle = inside + (beyond - inside) / 2;
-    (abovePrintedBound(ulpsAbove(near, middle), printed) ? beyond : inside) = middle;
-  }
-  return ulpsAbove(near, inside);
+  return lastHoldingAround(static_cast<float>(printed), [printed](float x) { return !abovePrintedBound(x, printed); });
 }
 
 bool below(const End& low, float x) {

@@ -182,8 +182,6 @@ Range betweenPrinted(float low, double printed, Words of);
 // The largest float that aboveBound takes as `high`, the smallest that belowBound takes as `low`.
 float largestTaken(float high);
 float smallestTaken(float low);
-// The float `n` units in the last place above `x` (below for a negative `n`), stepping across 0.
-float ulpsAbove(float x, std::int64_t n);
 
 }  // namespace ranges
 }  // namespace qv

@@ -18,7 +18,9 @@
 #include "dataset/admitted_range.h"
 #include "dataset/column_reach.h"
 #include "dataset/equivalent_box.h"
+#include "dataset/equivalent_cylinder.h"
 #include "dataset/force_model.h"
+#include "dataset/hull_kind.h"
 #include "dataset/lowcof.h"
 #include "dataset/riser_judge.h"
 #include "dataset/run_stages.h"
@@ -879,24 +881,16 @@ Range aboveKeel(int) {
 // range (leaning), so that of a pair that floats no vessel the one beyond what the other may be is
 // named, and no refusal names an empty range.
 
-// The hull model the vessel passes call for the data set, in the order they choose it.
-enum class HullModel { kNone, kShip, kSemi, kDisc };
-HullModel hullModel() {
-  const Tpcm& t = TPCM;
-  if (t.VESTYP == kShipVessel) return HullModel::kShip;
-  if (t.VESTYP == kJackUp) return HullModel::kNone;  // no model: the vessel type's own finding
-  if (t.SEMI_LIKE != 0) return HullModel::kSemi;
-  if (t.VESTYP == kDiscBuoy) return HullModel::kDisc;
-  return HullModel::kNone;
-}
-// Whether the hull model forms a metacentric height from the transverse metacentre (`roll`), or
-// from the longitudinal one.
+// Whether the hull model the vessel passes call for the data set (selectHull) forms a metacentric
+// height from the transverse metacentre (`roll`), or from the longitudinal one. The jack-up forms
+// none: its vessel type has a finding of its own.
 bool formsMetacentricHeight(bool roll) {
-  switch (hullModel()) {
-    case HullModel::kShip:
-    case HullModel::kSemi: return true;
-    case HullModel::kDisc: return !roll;
-    case HullModel::kNone: break;
+  switch (selectHull()) {
+    case HullKind::kShip:
+    case HullKind::kSemi: return true;
+    case HullKind::kDisc: return !roll;
+    case HullKind::kJackUp:
+    case HullKind::kNone: break;
   }
   return false;
 }
@@ -904,21 +898,21 @@ bool formsMetacentricHeight(bool roll) {
 // weight over its displacement, in its arithmetic); 1 for the others.
 float gravityShare() {
   const Tpcm& t = TPCM;
-  if (hullModel() != HullModel::kSemi || t.LPHANTOM_WGHT != 1) return 1.0f;
+  if (selectHull() != HullKind::kSemi || t.LPHANTOM_WGHT != 1) return 1.0f;
   return (t.DISPL - t.TLP_TENSION) * 1000.0f / t.DWATR / (t.DISPL * 1000.0f / t.DWATR);
 }
 // The least metacentric height about the axis, and how a message names it; no number where a value
 // it is of is unsound (its own finding).
 constexpr float kLeastPrintedHeight = 0.01f;
 float leastMetacentricHeight(bool roll) {
-  const float largest = hullModel() != HullModel::kShip ? vesselExtent() : roll ? beam() : waterlineLength();
+  const float largest = selectHull() != HullKind::kShip ? vesselExtent() : roll ? beam() : waterlineLength();
   if (!sound(largest) || !unitsKnown()) return kNoValue;
   const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestReportedPeriod;
   return std::max(kLeastPrintedHeight, omega * omega * largest * largest / g);
 }
 std::string_view swingsText(bool roll) {
-  if (hullModel() != HullModel::kShip)
+  if (selectHull() != HullKind::kShip)
     return "the least metacentric height: the larger of 0.01 and that on which a gyradius of the waterline length, "
            "beam and draft together swings in 999.99 s";
   return roll ? "the least metacentric height: the larger of 0.01 and that on which a roll gyradius of the beam "
@@ -972,7 +966,7 @@ float metacentreOwnOf(bool roll) {
 }
 float metacentreOf(bool roll) {
   const float km = metacentreOwnOf(roll);
-  if (!std::isfinite(km) || hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf()))
+  if (!std::isfinite(km) || selectHull() != HullKind::kShip || !sound(displacementOf()) || !sound(waterDensityOf()))
     return km;
   const float other = metacentreOwnOf(!roll);
   if (!std::isfinite(other)) return km;  // the other's finding
@@ -1004,7 +998,7 @@ bool metacentreUpright(bool roll) {
 // the other metacentre as it stands; nothing for another hull, or where the other metacentre or the
 // displacement has a finding of its own.
 Range boxMetacentre(bool roll) {
-  if (hullModel() != HullModel::kShip || !sound(displacementOf()) || !sound(waterDensityOf())) return {};
+  if (selectHull() != HullKind::kShip || !sound(displacementOf()) || !sound(waterDensityOf())) return {};
   const float other = leanedOn(roll ? TPCM.TVKML : TPCM.TVKMT, Need::kPositive, nullptr);
   if (!std::isfinite(other) || refuses(metacentreOwn(!roll), other)) return {};
   const auto floats = [roll, other](float km) { return roll ? boxFloats(km, other) : boxFloats(other, km); };
@@ -1034,7 +1028,7 @@ Range metacentreAboveGravity(bool roll) {
   }
   // The box's least, searched only where the box does not float now: the refusal's range (its
   // others) holds it always.
-  if (hullModel() == HullModel::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
+  if (selectHull() == HullKind::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
   return r;
 }
 Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
@@ -1043,17 +1037,9 @@ Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
 Range transverseBox(int) { return leaning(metacentreAboveGravity(true), boxMetacentre(true)); }
 Range longitudinalBox(int) { return leaning(metacentreAboveGravity(false), boxMetacentre(false)); }
 
-// The disc model's equivalent cylinder has the buoy's waterplane area and displacement, and its
-// draft E = d + sqrt(d^2 - 2 e), with d = T - KG and e = (KB - KG) V / A, puts its centre of
-// buoyancy as far below the centre of gravity as the buoy's lies; where that draft is no positive
-// number the model stops the run. Whether it is one, in the model's arithmetic.
-bool cylinderFloats(float kg) {
-  const Tpcm& t = TPCM;
-  const float d = t.TDRAFT - kg;
-  const float e = (t.VKB - kg) * (t.TDISPL * 1000.0f / t.DWATR) / t.TAWP;
-  const float radicand = d * d - 2.0f * e;
-  return radicand >= 0.0f && d + std::sqrt(radicand) > 0.0f;
-}
+// The disc model's equivalent cylinder (dataset/equivalent_cylinder): where its draft is no positive
+// number the model stops the run. Whether it is one for the centre of gravity `kg`.
+bool cylinderFloats(float kg) { return hasEquivalentCylinder(TPCM, kg); }
 // The least centre of gravity above the keel that has that cylinder: E is real for KG at or beyond
 // the roots (T - c) -+ sqrt(c (c - 2 T + 2 KB)) of d^2 = 2 e (c = V / A), and positive above the
 // upper one; nothing for another hull, where every KG has it, or where a value it is of has a finding
@@ -1061,7 +1047,7 @@ bool cylinderFloats(float kg) {
 // low a centre of gravity the range leaves out.)
 Range discCylinder(int) {
   const Tpcm& t = TPCM;
-  if (hullModel() != HullModel::kDisc || !sound(displacementOf()) || !sound(waterDensityOf()) ||
+  if (selectHull() != HullKind::kDisc || !sound(displacementOf()) || !sound(waterDensityOf()) ||
       !sound(vesselDraft()) || !std::isfinite(buoyancyCentreOf()) || !sound(t.TAWP))
     return {};
   const double c = static_cast<double>(t.TDISPL) * 1000.0 / t.DWATR / t.TAWP;
@@ -1095,7 +1081,7 @@ Range gravityCentre(int k) {
                              std::string(swingsText(roll));
                     })});
   }
-  if (hullModel() == HullModel::kDisc && !cylinderFloats(TPCM.TVKG)) r = leaning(r, discCylinder(k));
+  if (selectHull() == HullKind::kDisc && !cylinderFloats(TPCM.TVKG)) r = leaning(r, discCylinder(k));
   return r;
 }
 

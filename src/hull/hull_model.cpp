@@ -51,14 +51,6 @@ const BlockReset resetHullModels{[] { HULL_MODELS.reset(); }};
 
 void HullModels::reset() { ops = kBuiltInModels; }
 
-HullKind selectHull() {
-  if (TPCM.VESTYP == VesselType::kShipVessel) return HullKind::kShip;
-  if (TPCM.VESTYP == VesselType::kJackUp) return HullKind::kJackUp;
-  if (TPCM.SEMI_LIKE != 0) return HullKind::kSemi;
-  if (TPCM.VESTYP == VesselType::kDiscBuoy) return HullKind::kDisc;
-  return HullKind::kNone;
-}
-
 std::string_view hullName(HullKind kind) {
   switch (kind) {
     case HullKind::kShip:

@@ -20,14 +20,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dataset/hull_kind.h"
+
 namespace qv {
 
-enum class HullKind : int { kNone = 0, kShip = 1, kJackUp = 2, kSemi = 3, kDisc = 4 };
-inline constexpr int kHullKinds = 5;
-
-// The hull model of the data set, first match wins: VESTYP 1 ship, VESTYP 2 jack-up, SEMI_LIKE not 0
-// semi-submersible, VESTYP 4 discus buoy, else none.
-HullKind selectHull();
+// The hull model of the data set: selectHull (dataset/hull_kind).
 // "ship", "jack-up", "semi-submersible", "discus buoy" ("none" for kNone).
 std::string_view hullName(HullKind kind);
 

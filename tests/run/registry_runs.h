@@ -37,6 +37,7 @@
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
 #include "util/fatal.h"
+#include "util/float_bisection.h"
 #include "util/fortran_format.h"
 
 namespace qv::testing_support {
@@ -96,20 +97,10 @@ inline Tpcm caseDataSet(const std::string& name) {
   return t;
 }
 
-// ---- floats and integers in their order ----
+// ---- floats and integers in their order (util/float_bisection.h) ----
 
-inline std::int64_t orderedOf(float x) {
-  std::int32_t bits = 0;
-  std::memcpy(&bits, &x, 4);
-  return bits < 0 ? std::int64_t{INT32_MIN} - bits : bits;
-}
-
-inline float floatOf(std::int64_t ordered) {
-  const auto bits = static_cast<std::int32_t>(ordered < 0 ? std::int64_t{INT32_MIN} - ordered : ordered);
-  float x = 0.0f;
-  std::memcpy(&x, &bits, 4);
-  return x;
-}
+inline std::int64_t orderedOf(float x) { return floatOrder(x); }
+inline float floatOf(std::int64_t ordered) { return floatOfOrder(ordered); }
 
 // ---- findings ----
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"
@@ -53,12 +54,7 @@ constexpr int kVesselBlockWords = 913;    // the vessel's description, exchanged
 // the centre of gravity as the buoy's.
 void checkForCylinder() {
   const Tpcm& t = TPCM;
-  if (t.TAWP > 0.0f && t.DWATR > 0.0f) {
-    const float d = t.TDRAFT - t.VKG;
-    const float e = (t.VKB - t.VKG) * (t.TDISPL * 1000.0f / t.DWATR) / t.TAWP;  // as the cylinder's draft has it
-    const float radicand = d * d - 2.0f * e;
-    if (radicand >= 0.0f && d + std::sqrt(radicand) > 0.0f) return;
-  }
+  if (t.TAWP > 0.0f && t.DWATR > 0.0f && hasEquivalentCylinder(t, t.VKG)) return;
   fatalStop("DSKCHR", t.EDUNIT,
             {"", " ++> Disc buoy characteristics: no equivalent cylinder for the input",
              "     hydrostatics; check the displacement, water plane area, KB, KG and",
@@ -74,7 +70,6 @@ void equivalentCylinder() {
   const Tpcm& t = TPCM;
   Himem& h = HIMEM;
   const float G = WAVCOM.G;
-  const float d = t.TDRAFT - t.VKG;
   h.DELTA = t.TDISPL * 1000.0f / t.DWATR;
   h.RADIUS = std::sqrt(t.TAWP / kPi);
   h.BEAM = 2.0f * h.RADIUS;
@@ -82,8 +77,7 @@ void equivalentCylinder() {
   h.XSCALE = h.RADIUS;
   // The draft of the cylinder whose centre of buoyancy lies as far below the centre of gravity as the
   // buoy's does.
-  const float e = (t.VKB - t.VKG) * h.DELTA / t.TAWP;
-  h.EDRAFT = d + std::sqrt(d * d - 2.0f * e);
+  h.EDRAFT = equivalentCylinderDraft(t, t.VKG);
   h.DLRAT = h.EDRAFT / h.RADIUS;
   h.SDRAFT = h.DLRAT;
 
