@@ -20,8 +20,8 @@
 // speed in knots), must run to its end with status 0, or stop with status 1 on a refusal that names
 // another value or on a stop of a stage that names what to change (see soundStop), never refused by
 // a check that names the same value ("<label> (<where>) is"); with status 0 no report or plot file
-// may hold a field of asterisks (see misprints) or a figure that is NaN or Inf, nor the messages
-// file a NaN or Inf. No refusal, at any point and just beyond each end, names an empty range.
+// may hold a field of asterisks or a figure that is NaN or Inf, nor the messages file a NaN or Inf
+// (see misprints.h). No refusal, at any point and just beyond each end, names an empty range.
 //
 // The runs are the runner's own, in this process, in a fresh folder holding the case's files. A
 // point that a finding of the run's checks refuses is judged by the findings, without a run: the
@@ -68,6 +68,7 @@ using testing_support::contains;
 using testing_support::flatMessage;
 using testing_support::floatOf;
 using testing_support::messageOf;
+using testing_support::misprints;
 using testing_support::NamedRange;
 using testing_support::names;
 using testing_support::orderedOf;
@@ -226,157 +227,6 @@ std::vector<std::string> emptyRanges(const std::vector<RunFinding>& findings) {
     else if (empty(*r)) wrong.push_back("names an empty range: " + message);
   }
   return wrong;
-}
-
-// The periods [s] of the rows that a vessel under way meets more slowly than the grid's longest
-// period (vessel/slow_encounter.h): those the run's warning names, between the end of its opening,
-// "... of the grid (24.00 s):", and "motion that slow".
-std::set<std::string> slowPeriods(const std::string& diagnostics) {
-  std::set<std::string> periods;
-  const std::size_t warning = diagnostics.find(" ++> Warning: under way at ");
-  if (warning == std::string::npos) return periods;
-  const std::size_t opening = diagnostics.find(" s):\n", warning);
-  const std::size_t end = diagnostics.find("motion that slow", opening);
-  if (opening == std::string::npos || end == std::string::npos) return periods;
-  std::istringstream numbers(diagnostics.substr(opening + 5, end - opening - 5));
-  for (std::string word; numbers >> word;) periods.insert(word);
-  return periods;
-}
-
-// The fields of asterisks on a line, as "<the run of asterisks>"; none where the line is a frame of
-// a report's title ("****  VII.  SALM MEMBER ...  ****", "**    **"): a line that begins and ends
-// with a run of asterisks, with words or nothing between.
-bool asteriskField(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  const std::size_t last = line.find_last_not_of(' ');
-  if (line.compare(first, 2, "**") == 0 && last >= first + 3 && line.compare(last - 1, 2, "**") == 0 &&
-      line.find_first_not_of('*', first) <= last) {
-    const std::size_t innerStart = line.find_first_not_of('*', first);
-    const std::size_t innerEnd = line.find_last_not_of('*', last);
-    const std::string inner =
-        innerStart != std::string::npos && innerStart <= innerEnd ? line.substr(innerStart, innerEnd - innerStart + 1)
-                                                                    : "";
-    const bool words = std::any_of(inner.begin(), inner.end(), [](char c) { return std::isalpha(c) != 0; });
-    if ((words || inner.find_first_not_of(' ') == std::string::npos) && !contains(inner, "**")) return false;
-  }
-  return contains(line, "**");
-}
-
-// A figure that is no number, as the report writers print one: NaN, Inf, Infinity (either sign).
-bool notANumber(const std::string& line) {
-  // The pattern only where its words are: a run prints thousands of lines, few of them with either.
-  if (!contains(line, "NaN") && !contains(line, "Inf")) return false;
-  static const std::regex figure(R"((^|[^A-Za-z])[-+]?(NaN|Inf|Infinity)([^A-Za-z]|$))");
-  return std::regex_search(line, figure);
-}
-
-// Whether a line of a plot file is a figure (or a field of asterisks in its place).
-bool figureLine(const std::string& line) {
-  return !line.empty() && line.find_first_not_of(" 0123456789.+-E*") == std::string::npos;
-}
-
-// The period [s] of each line of "DYNPLT.plt" that holds a figure of a curve, as the file prints it:
-// after each curve's titles come the number of periods n and a count, then the n figures of the
-// curve, the first curve of the file preceded by the n periods themselves.
-std::map<int, std::string> plotPeriods(const std::vector<std::string>& lines) {
-  std::map<int, std::string> periodOf;
-  std::vector<std::string> periods;
-  for (std::size_t at = 0; at < lines.size();) {
-    if (figureLine(lines[at]) || at + 2 >= lines.size()) {
-      ++at;
-      continue;
-    }
-    std::size_t start = at;
-    while (start < lines.size() && !figureLine(lines[start])) ++start;
-    std::size_t end = start;
-    while (end < lines.size() && figureLine(lines[end])) ++end;
-    at = end;
-    if (end - start < 3) continue;
-    const long n = std::strtol(lines[start].c_str(), nullptr, 10);
-    if (n < 1) continue;
-    std::size_t first = start + 2;
-    if (periods.empty() && first + static_cast<std::size_t>(n) <= end) {
-      for (long k = 0; k < n; ++k) {
-        std::istringstream figure(lines[first + static_cast<std::size_t>(k)]);
-        std::string word;
-        figure >> word;
-        periods.push_back(word);
-      }
-      first += static_cast<std::size_t>(n);
-    }
-    for (std::size_t line = first; line < end && !periods.empty(); ++line)
-      periodOf[static_cast<int>(line)] = periods[(line - first) % periods.size()];
-  }
-  return periodOf;
-}
-
-// Whether a record file (util/unformatted_io.h: length, 4-byte words, length) holds a word that is a
-// float no number or infinite.
-bool recordsHoldNotANumber(const std::string& bytes) {
-  for (std::size_t at = 0; at + 4 <= bytes.size();) {
-    std::uint32_t length = 0;
-    std::memcpy(&length, bytes.data() + at, 4);
-    const std::size_t data = at + 4;
-    if (data + length + 4 > bytes.size()) return false;
-    for (std::size_t word = data; word + 4 <= data + length; word += 4) {
-      float x = 0.0f;
-      std::memcpy(&x, bytes.data() + word, 4);
-      if (!std::isfinite(x)) return true;
-    }
-    at = data + length + 4;
-  }
-  return false;
-}
-
-// What a run that ended with status 0 printed that it must not: a field of asterisks in a report or
-// plot file (*.stxt, *.plt), or a NaN or Inf there, in the messages file or in the record files
-// (YOKEMOT, MOMDAT), each as "<file>:<line>: <the line>". The one exception is the slow rows of a
-// vessel under way, which the reports mark: TANKRAO's first field on a row of figures, the
-// encounter period, prints asterisks only where the vessel meets the row at 1,000 s and more, far
-// more slowly than the grid's longest period (a period of the grid is below 1,000 s); the rows of DYNOUT (and the figures of its curves in DYNPLT.plt) begin with the
-// wave period, and those of the periods the run's warning names as met more slowly than the grid's
-// longest period may print their figures as asterisks.
-std::vector<std::string> misprints(const Outcome& o) {
-  std::vector<std::string> found;
-  const std::set<std::string> slow = slowPeriods(o.diagnostics);
-  std::map<std::string, std::string> files = o.files;
-  files["Diagnostics.stxt"] = o.diagnostics;
-  const auto endsWith = [](const std::string& name, const std::string& end) {
-    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-  };
-  for (const auto& [name, text] : files) {
-    if (name == "YOKEMOT" || name == "MOMDAT") {
-      if (recordsHoldNotANumber(text)) found.push_back(name + " holds a value that is no number or infinite");
-      continue;
-    }
-    if (!endsWith(name, ".stxt") && !endsWith(name, ".plt")) continue;
-    const bool report = name != "Diagnostics.stxt";
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    const std::map<int, std::string> periodOf =
-        name == "DYNPLT.plt" && !slow.empty() ? plotPeriods(lines) : std::map<int, std::string>{};
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      const std::string& line = lines[k];
-      std::string judged = line;
-      std::istringstream words(line);
-      std::string first;
-      words >> first;
-      if (name.rfind("TANKRAO", 0) == 0 && !first.empty() && first.find_first_not_of('*') == std::string::npos) {
-        std::string second;
-        words >> second;
-        if (!second.empty() && std::isdigit(static_cast<unsigned char>(second[0])) != 0)
-          judged = line.substr(line.find(first) + first.size());
-      }
-      if (!slow.empty() && name == "DYNOUT.stxt" && slow.count(first) > 0) continue;
-      if (const auto at = periodOf.find(static_cast<int>(k)); at != periodOf.end() && slow.count(at->second) > 0)
-        continue;
-      if ((report && asteriskField(judged)) || notANumber(line))
-        found.push_back(name + ":" + std::to_string(k + 1) + ": " + line);
-    }
-  }
-  return found;
 }
 
 // Whether a stop is one a user can act on, decided from the stops the points meet: it is no internal

@@ -30,6 +30,7 @@
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
 #include "example_run.h"
+#include "misprints.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"
 #include "run/analysis_run.h"
@@ -42,23 +43,6 @@
 namespace qv::testing_support {
 
 // ---- the cases ----
-
-inline std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
-}
-
-// Both examples, then the users' cases in the order of their names.
-inline std::vector<std::string> caseNames() {
-  std::vector<std::string> names{"tanker-yoke", "free-salm"};
-  std::vector<std::string> users;
-  const std::filesystem::path cases = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases";
-  for (const auto& entry : std::filesystem::directory_iterator(cases))
-    users.push_back(entry.path().filename().string());
-  std::sort(users.begin(), users.end());
-  names.insert(names.end(), users.begin(), users.end());
-  return names;
-}
 
 // A case of a table test: its name, the stages it runs with, and the part of its values the test
 // takes (every parts-th value from the part-th on: a case's values split so that the tests run side
@@ -300,6 +284,9 @@ struct Outcome {
   std::map<std::string, std::string> files;  // its files, as a reader sees them
   std::string diagnostics;                   // its messages file, "Diagnostics.stxt"
 };
+
+// What a run that ended with status 0 printed that it must not (misprints.h).
+inline std::vector<std::string> misprints(const Outcome& o) { return misprints(o.files, o.diagnostics); }
 
 // ---- the fixture: the runs of a case's data set ----
 
