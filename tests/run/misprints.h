@@ -1,7 +1,8 @@
 // What a run that ended with status 0 must not have printed, for the tests that run the analysis
 // (the table test of named ranges, the reports' room): a field of asterisks or a figure that is no
-// number in a report or plot file, a word that is no number in a record file. The one home of those
-// readings of a run's files.
+// number in a report or plot file, a word that is no number in a record file, and the marks of a
+// force model the run does not have, a warning that it is not implemented or selects no model and a
+// report's model named blank. The one home of those readings of a run's files.
 #pragma once
 
 #include <algorithm>
@@ -72,6 +73,21 @@ inline bool notANumber(const std::string& line) {
   return std::regex_search(line, figure);
 }
 
+// A report's labelled field left blank: a label led out by a run of dots with nothing after them, as
+// the low-frequency report prints the name of a force model that has no row ("Wave force model
+// .......     "); not a sentence's ellipsis ("proceed at risk...").
+inline bool blankField(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  if (last == std::string::npos || line[last] != '.') return false;
+  const std::size_t before = line.find_last_not_of('.', last);
+  return before != std::string::npos && line[before] == ' ' && last - before >= 3;
+}
+
+// A warning of a force model that the run does not have: its loads taken as 0.
+inline bool missingModel(const std::string& line) {
+  return contains(line, "not implemented") || contains(line, "selects no model");
+}
+
 // Whether a line of a plot file is a figure (or a field of asterisks in its place).
 inline bool figureLine(const std::string& line) {
   return !line.empty() && line.find_first_not_of(" 0123456789.+-E*") == std::string::npos;
@@ -131,9 +147,10 @@ inline bool recordsHoldNotANumber(const std::string& bytes) {
 }
 
 // What a run that ended with status 0 printed that it must not, from its files by name and its
-// messages file, "Diagnostics.stxt": a field of asterisks in a report or plot file (*.stxt, *.plt), a
-// NaN or Inf there, in the messages file or in the record files (YOKEMOT, MOMDAT), each as
-// "<file>:<line>: <the line>". The one exception is the slow rows of a
+// messages file, "Diagnostics.stxt": a field of asterisks or a labelled field left blank in a report
+// (*.stxt), a field of asterisks in a plot file (*.plt), a NaN or Inf in either, in the messages file
+// or in the record files (YOKEMOT, MOMDAT), and a warning of a force model the run does not have in
+// the messages file, each as "<file>:<line>: <the line>". The one exception is the slow rows of a
 // vessel under way, which the reports mark: TANKRAO's first field on a row of figures, the encounter
 // period, prints asterisks only where the vessel meets the row at 1,000 s and more, far more slowly
 // than the grid's longest period (a period of the grid is below 1,000 s); the rows of DYNOUT (and
@@ -154,8 +171,9 @@ inline std::vector<std::string> misprints(const std::map<std::string, std::strin
       if (recordsHoldNotANumber(text)) found.push_back(name + " holds a value that is no number or infinite");
       continue;
     }
-    if (!endsWith(name, ".stxt") && !endsWith(name, ".plt")) continue;
-    const bool report = name != "Diagnostics.stxt";
+    const bool plot = endsWith(name, ".plt");
+    if (!endsWith(name, ".stxt") && !plot) continue;
+    const bool messages = name == "Diagnostics.stxt";
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -176,8 +194,8 @@ inline std::vector<std::string> misprints(const std::map<std::string, std::strin
       if (!slow.empty() && name == "DYNOUT.stxt" && slow.count(first) > 0) continue;
       if (const auto at = periodOf.find(static_cast<int>(k)); at != periodOf.end() && slow.count(at->second) > 0)
         continue;
-      if ((report && asteriskField(judged)) || notANumber(line))
-        found.push_back(name + ":" + std::to_string(k + 1) + ": " + line);
+      const bool wrong = messages ? missingModel(line) : asteriskField(judged) || (!plot && blankField(line));
+      if (wrong || notANumber(line)) found.push_back(name + ":" + std::to_string(k + 1) + ": " + line);
     }
   }
   return found;
