@@ -14,37 +14,16 @@
 
 #include "dataset/tpcm.h"
 #include "example_run.h"
-#include "platform/block_reset.h"
-#include "platform/units.h"
 #include "support/checks.h"
-#include "support/example_data.h"
 #include "support/temp_dir.h"
 
 namespace qv {
 namespace {
 
 using testing_support::contains;
-using testing_support::edited;
-using testing_support::example;
 using testing_support::readFileText;
 
-class ForceModelCodesRun : public testing_support::ExampleRun {
- protected:
-  // The run of an example or a user's case (tests/e2e/cases/<name>) with `edit` made to it: -1 when
-  // it runs to its end, else the status of its stop; the messages stay in "Diagnostics.stxt".
-  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
-    closeAllUnits();
-    resetAllBlocks();
-    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
-    const std::string image =
-        name == "tanker-yoke"
-            ? example(name)
-            : readFileText(std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name / "SALMDAT");
-    const int status = runImage(edited(image, edit));
-    closeAllUnits();  // as the runner does at its end: the diagnostics written out
-    return status;
-  }
-};
+class ForceModelCodesRun : public testing_support::ExampleRun {};
 
 // A model code in each of the three fields of a word, from Cx in the lowest.
 constexpr std::int32_t codes(int cx, int cy, int cz) { return cx + 16 * cy + 256 * cz; }

@@ -31,28 +31,10 @@ using testing_support::flatMessage;
 using testing_support::IsClose;
 using testing_support::readFileText;
 
-std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
-}
+using testing_support::caseFolder;
 
 class NamedEndsRun : public testing_support::ExampleRun {
  protected:
-  // The run of case `name` (its user files beside it) with `edit` made to its data set: -1 when it
-  // runs to its end, else the status of its stop. Its messages are in `messages()`.
-  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
-    closeAllUnits();
-    resetAllBlocks();
-    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(name))) {
-      if (entry.path().filename() == "SALMDAT") continue;
-      std::filesystem::copy_file(entry.path(), entry.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-    const int status = runImage(testing_support::edited(readFileText(caseFolder(name) / "SALMDAT"), edit));
-    closeAllUnits();  // as the runner does at its end: the diagnostics written out
-    return status;
-  }
-
   // The run's messages, their lines joined.
   static std::string messages() { return flatMessage(readFileText("Diagnostics.stxt")); }
 };

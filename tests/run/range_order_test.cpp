@@ -40,20 +40,8 @@ namespace {
 using testing_support::flatMessage;
 using testing_support::readFileText;
 
-std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
-}
-
-std::vector<std::string> caseNames() {
-  std::vector<std::string> names{"tanker-yoke", "free-salm"};
-  std::vector<std::string> users;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases"))
-    users.push_back(entry.path().filename().string());
-  std::sort(users.begin(), users.end());
-  names.insert(names.end(), users.begin(), users.end());
-  return names;
-}
+using testing_support::caseFolder;
+using testing_support::caseNames;
 
 // The ends of the range a refusal names, as printed: "from A (...) to B (...)", "above A (...) and at
 // most B (...)", "above A and below B"; what its words say of a crossing ("no value while ..."). The

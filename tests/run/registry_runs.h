@@ -1,8 +1,9 @@
 // The pieces of the table tests that hold the registry of bounds (dataset/value_ranges) to its rule
-// through whole runs: the cases (both examples and every user's case of tests/e2e/cases), a word of
-// the data set set to a figure, the findings that name a value, the range a refusal names read as a
-// user reads it, and the runner's own runs of a case's data set in this process, in a fresh folder
-// holding the case's files.
+// through whole runs: the cases (both examples, every user's case of tests/e2e/cases, and the hull
+// models that no such case reaches built on the tanker example's yoke), a word of the data set set to
+// a figure, the findings that name a value, the range a refusal names read as a user reads it, and
+// the runner's own runs of a case's data set in this process, in a fresh folder holding the case's
+// files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@
 #include "dataset/tpcm.h"
 #include "dataset/value_ranges.h"
 #include "example_run.h"
+#include "hull_examples.h"
+#include "misprints.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"
 #include "run/analysis_run.h"
@@ -44,21 +47,38 @@ namespace qv::testing_support {
 
 // ---- the cases ----
 
-inline std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
+// The cases built in code, for the hull models that no case of a folder reaches with the vessel's
+// stages and the dynamics on (riser-disc's buoy stops in its riser's judge before them): the tanker
+// example with the disc buoy and with the semi-submersible of the hull models' tests in place of its
+// tanker, each on the example's yoke (hull_examples.h), beside the files of the example's folder.
+struct BuiltCase {
+  const char* name;
+  const char* folder;     // the case whose files lie beside it (caseFolder)
+  std::string (*image)();
+};
+inline constexpr BuiltCase kHullCases[] = {
+    {"yoke-disc-buoy", "tanker-yoke", discImage},
+    {"yoke-semi-submersible", "tanker-yoke", semiExampleImage},
+};
+inline const BuiltCase* builtCase(const std::string& name) {
+  for (const BuiltCase& c : kHullCases)
+    if (name == c.name) return &c;
+  return nullptr;
 }
-
-// Both examples, then the users' cases in the order of their names.
-inline std::vector<std::string> caseNames() {
-  std::vector<std::string> names{"tanker-yoke", "free-salm"};
-  std::vector<std::string> users;
-  const std::filesystem::path cases = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases";
-  for (const auto& entry : std::filesystem::directory_iterator(cases))
-    users.push_back(entry.path().filename().string());
-  std::sort(users.begin(), users.end());
-  names.insert(names.end(), users.begin(), users.end());
+inline std::vector<std::string> hullCaseNames() {
+  std::vector<std::string> names;
+  for (const BuiltCase& c : kHullCases) names.emplace_back(c.name);
   return names;
+}
+// The folder of the files a case's run holds beside its data set.
+inline std::filesystem::path caseFiles(const std::string& name) {
+  const BuiltCase* built = builtCase(name);
+  return caseFolder(built != nullptr ? built->folder : name);
+}
+// The image of a case's data set: its file "SALMDAT", or as the test builds it.
+inline std::string caseImage(const std::string& name) {
+  const BuiltCase* built = builtCase(name);
+  return built != nullptr ? built->image() : readFileText(caseFolder(name) / "SALMDAT");
 }
 
 // A case of a table test: its name, the stages it runs with, and the part of its values the test
@@ -89,9 +109,9 @@ inline std::string caseLabelOf(const ::testing::TestParamInfo<CaseConfig>& info)
 // GetParam() in the log as the case, its stage set and its part, not as the bytes of the structure.
 inline void PrintTo(const CaseConfig& config, std::ostream* out) { *out << caseLabel(config); }
 
-// The data set of a case as its file holds it.
+// The data set of a case as its image holds it.
 inline Tpcm caseDataSet(const std::string& name) {
-  const std::string image = readFileText(caseFolder(name) / "SALMDAT");
+  const std::string image = caseImage(name);
   Tpcm t{};
   std::memcpy(static_cast<void*>(&t), image.data(), std::min(image.size(), sizeof t));
   return t;
@@ -146,6 +166,7 @@ struct NamedEnd {
 // 0; 0 besides where it says "0 or ...".
 struct NamedRange {
   std::vector<std::string> listed;         // "1, 3, 4, 5 or 6"; "1 for ..."
+  std::vector<int> fieldCodes;             // a force-model word's: the codes each of its fields 1 to 3 takes
   bool zero = false;                       // "0 or ...", "of 0 or more" apart
   std::optional<NamedEnd> low, high;       // no end on a side: the range goes on without one
   bool inSize = false;                     // "... in size": the range and its mirror below 0
@@ -198,11 +219,13 @@ inline std::optional<NamedRange> readRange(const std::string& need) {
   }
   // A force-model word of page 8 names the codes a direction takes; the page stores a code chosen
   // for all three directions as the code in each field: each end code, and one named besides ("or
-  // 15"), as that word.
+  // 15"), as that word, listed; every code named, in the field codes.
   if (matches(R"(a model of page 8's list for each of Cx, Cy and Cz: codes ([0-9]+) to ([0-9]+)(?: or ([0-9]+))? )"
               R"(in the word's 4-bit fields 1, 2 and 3, which hold [0-9]+, [0-9]+ and [0-9]+)")) {
     for (std::size_t k = 1; k <= 3; ++k)
       if (m[k].matched) r.listed.push_back(std::to_string(0x111 * std::stoi(m[k].str())));
+    for (int code = std::stoi(m[1].str()); code <= std::stoi(m[2].str()); ++code) r.fieldCodes.push_back(code);
+    if (m[3].matched) r.fieldCodes.push_back(std::stoi(m[3].str()));
     return r;
   }
   if (matches(R"(([0-9]+) for .*)")) {
@@ -292,6 +315,9 @@ struct Outcome {
   std::string diagnostics;                   // its messages file, "Diagnostics.stxt"
 };
 
+// What a run that ended with status 0 printed that it must not (misprints.h).
+inline std::vector<std::string> misprints(const Outcome& o) { return misprints(o.files, o.diagnostics); }
+
 // ---- the fixture: the runs of a case's data set ----
 
 class RegistryRun : public ExampleRun {
@@ -300,13 +326,13 @@ class RegistryRun : public ExampleRun {
   // data set as the case's own outcome, and the data set as the run checks it, before any stage:
   // loaded, its units settled and the run's own words set.
   void openCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
-    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(name))) {
+    for (const auto& entry : std::filesystem::directory_iterator(caseFiles(name))) {
       if (entry.path().filename() == "SALMDAT") continue;
       inputs_.insert(entry.path().filename().string());
       std::filesystem::copy_file(entry.path(), entry.path().filename());
     }
     inputs_.insert("SALMDAT");
-    image_ = edited(readFileText(caseFolder(name) / "SALMDAT"), edit);
+    image_ = edited(caseImage(name), edit);
     baseline_ = outcomeOf(image_);
     freshRun();
     {

@@ -18,6 +18,7 @@
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "hull/equilb.h"
+#include "misprints.h"
 #include "support/checks.h"
 
 namespace qv {
@@ -27,11 +28,6 @@ using testing_support::contains;
 using testing_support::flatMessage;
 using testing_support::readFileText;
 
-std::filesystem::path caseFolder(const std::string& name) {
-  if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
-}
-
 // The statics alone: the vessel's stages and the wave-frequency dynamics off.
 void staticsAlone(Tpcm& t) {
   t.LQUAS = 0;
@@ -40,44 +36,13 @@ void staticsAlone(Tpcm& t) {
 
 class ReportRoom : public testing_support::ExampleRun {
  protected:
-  // The run of case `name` (its user files beside it) with `edit` made: -1 when it runs to its end,
-  // else the status of its stop.
-  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
-    closeAllUnits();
-    resetAllBlocks();
-    std::vector<std::filesystem::path> earlier;  // the files of the run before
-    for (const auto& entry : std::filesystem::directory_iterator(".")) earlier.push_back(entry.path());
-    for (const auto& path : earlier) std::filesystem::remove_all(path);
-    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(name))) {
-      if (entry.path().filename() == "SALMDAT") continue;
-      std::filesystem::copy_file(entry.path(), entry.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-    const int status = runImage(testing_support::edited(readFileText(caseFolder(name) / "SALMDAT"), edit));
-    closeAllUnits();  // as the runner does at its end: the diagnostics written out
-    return status;
-  }
-
   static std::string diagnostics() { return flatMessage(readFileText("Diagnostics.stxt")); }
 
-  // The lines of the run's reports and plot tables that print a field of asterisks (a run of them
-  // against a figure, or standing for one on a line of figures), NaN or Inf: "file:line: text".
+  // The lines of the run's reports, plot tables and messages that print what a run must not
+  // (misprints.h: a field of asterisks, NaN or Inf): "file:line: text".
   static std::string starredFields() {
-    const std::regex againstFigure(R"([0-9.\-]\*|\*[0-9.\-])"), notANumber(R"(\bN[aA]N\b|\bInf)");
-    const std::regex alone(R"((^| )\*{3,}( |$))"), figure(R"([0-9]\.[0-9])"), words("[A-Za-z]{3}");
     std::string found;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      const std::string ext = entry.path().extension().string();
-      if (ext != ".stxt" && ext != ".plt") continue;
-      std::istringstream text(readFileText(entry.path()));
-      std::string line;
-      for (int n = 1; std::getline(text, line); ++n) {
-        const bool starred = std::regex_search(line, againstFigure) || std::regex_search(line, notANumber) ||
-                             (std::regex_search(line, alone) && std::regex_search(line, figure) &&
-                              !std::regex_search(line, words));
-        if (starred) found += entry.path().filename().string() + ":" + std::to_string(n) + ": " + line + "\n";
-      }
-    }
+    for (const std::string& line : testing_support::folderMisprints()) found += line + "\n";
     return found;
   }
 };

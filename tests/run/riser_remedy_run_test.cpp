@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,9 +20,7 @@
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "hull/equilb.h"
-#include "platform/block_reset.h"
 #include "platform/stop.h"
-#include "platform/units.h"
 #include "support/checks.h"
 #include "support/riser_changes.h"
 
@@ -35,18 +32,6 @@ using testing_support::readFileText;
 
 class RiserRemedyRun : public testing_support::ExampleRun {
  protected:
-  // The run of a user's case (tests/e2e/cases/<name>) with `edit` made to it: -1 when it runs to its
-  // end, else the status of its stop.
-  int runCase(const std::string& name, const std::function<void(Tpcm&)>& edit) {
-    closeAllUnits();
-    resetAllBlocks();
-    const std::string image =
-        readFileText(std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name / "SALMDAT");
-    const int status = runImage(testing_support::edited(image, edit));
-    closeAllUnits();  // as the runner does at its end: the diagnostics written out
-    return status;
-  }
-
   // The run's riser refusal, its lines joined, from "Diagnostics.stxt".
   static std::string refusal() {
     const std::string text = testing_support::flatMessage(readFileText("Diagnostics.stxt"));

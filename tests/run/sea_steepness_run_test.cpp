@@ -22,8 +22,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -32,18 +32,18 @@
 
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "example_run.h"
 #include "registry_runs.h"
+#include "run/analysis_run.h"
 #include "support/checks.h"
 #include "support/linear_waves.h"
 
 namespace qv {
 namespace {
 
-using testing_support::caseFolder;
 using testing_support::contains;
 using testing_support::flatMessage;
 using testing_support::linearWaveLength;
-using testing_support::Outcome;
 
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -121,28 +121,29 @@ struct WayInWater {
 std::string wayName(const WayInWater& w);
 void PrintTo(const WayInWater& w, std::ostream* out) { *out << wayName(w); }
 
-class SeaSteepness : public testing_support::RegistryRun, public ::testing::WithParamInterface<WayInWater> {
+// How a run ended: its status (-1 where it ran to its end), the message it stopped with, its
+// messages file and its low-frequency report, each as one line.
+struct Ending {
+  int status;
+  std::string stop, messages, lowout;
+};
+
+class SeaSteepness : public testing_support::ExampleRun, public ::testing::WithParamInterface<WayInWater> {
  protected:
   // The run of the water's case with `edit` made to its data set, and the file "WAVSPEC.txt" beside
   // it where one is given.
-  Outcome runCase(const Water& water, const std::function<void(Tpcm&)>& edit, const std::string& spectrumFile) {
-    inputs_.clear();
-    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
-    for (const auto& entry : std::filesystem::directory_iterator(caseFolder(water.caseName))) {
-      if (entry.path().filename() == "SALMDAT") continue;
-      inputs_.insert(entry.path().filename().string());
-      std::filesystem::copy_file(entry.path(), entry.path().filename());
-    }
-    if (!spectrumFile.empty()) {
-      std::ofstream("WAVSPEC.txt", std::ios::binary | std::ios::trunc) << spectrumFile;
-      inputs_.insert("WAVSPEC.txt");
-    }
-    inputs_.insert("SALMDAT");
-    return outcomeOf(testing_support::edited(testing_support::readFileText(caseFolder(water.caseName) / "SALMDAT"),
-                                             [&](Tpcm& t) {
-                                               water.room(t);
-                                               edit(t);
-                                             }));
+  Ending runIn(const Water& water, const std::function<void(Tpcm&)>& edit, const std::string& spectrumFile) {
+    std::map<std::string, std::string> files;
+    if (!spectrumFile.empty()) files["WAVSPEC.txt"] = spectrumFile;
+    const int status = runCase(water.caseName,
+                               [&](Tpcm& t) {
+                                 water.room(t);
+                                 edit(t);
+                               },
+                               files);
+    return {status, flatMessage(status == -1 ? std::string() : stopMessage("")),
+            flatMessage(testing_support::readFileText("Diagnostics.stxt")),
+            std::filesystem::exists("LOWOUT.stxt") ? flatMessage(testing_support::readFileText("LOWOUT.stxt")) : ""};
   }
 };
 
@@ -364,9 +365,9 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
   const Water* water = GetParam().water;
   for (const Point& p : pointsOf(way, *water)) {
     SCOPED_TRACE(severityName(p.severity));
-    const Outcome o = runCase(*water, p.edit, p.spectrumFile);
-    const std::string stop = flatMessage(o.stop);
-    const std::string messages = flatMessage(o.diagnostics);
+    const Ending o = runIn(*water, p.edit, p.spectrumFile);
+    const std::string& stop = o.stop;
+    const std::string& messages = o.messages;
     switch (p.severity) {
       case Severity::kSteep: {
         ASSERT_EQ(o.status, 1) << "a sea that breaks runs:\n" << messages;
@@ -392,8 +393,7 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
         // low-frequency report gives the sea it takes.
         if (way.system == System::kSea && way.type == kSpectrumUserOrdinates) {
           const std::optional<double> judged = figureAfter(messages, "wave type (page 15, item 2) reads, is ");
-          const std::optional<double> analysed =
-              figureAfter(flatMessage(o.files.at("LOWOUT.stxt")), "Computed significant wave height ...");
+          const std::optional<double> analysed = figureAfter(o.lowout, "Computed significant wave height ...");
           ASSERT_TRUE(judged && analysed) << messages;
           EXPECT_EQ(*judged, *analysed);
         }

@@ -42,12 +42,11 @@ using testing_support::readFileText;
 //   riser-disc, on its 140 + 140 + 40 ft:               0.12574 ft
 //   the semi-submersible, on its 44 + 44 + 20 m:        0.046988 m
 
-std::filesystem::path riserDisc() { return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases/riser-disc"; }
-
 // The riser on the disc buoy with its upper element long enough that the riser neither stands in
 // line nor goes taut: it runs.
 std::string runningDisc() {
-  return edited(readFileText(riserDisc() / "SALMDAT"), [](Tpcm& t) { t.SLEN(2) = 130.0f; });
+  return edited(readFileText(testing_support::caseFolder("riser-disc") / "SALMDAT"),
+                [](Tpcm& t) { t.SLEN(2) = 130.0f; });
 }
 
 using Word = float& (*)(Tpcm&);
