@@ -385,8 +385,8 @@ Range seaStateHeight(int k) {
 
 // An Ochi-Hubble sea is the sum of its components: the sea they make together (componentsSea: the
 // root of the sum of their heights' squares, at the period of its largest density) breaks as any
-// sea does. Its components as the spectrum takes them, each where it passes its own checks (the sea
-// it alone makes included): the heights (component `k`'s left out), periods and shapes.
+// sea does. Its components, taken as their spectrum takes them, each where it passes its own checks
+// (the sea it alone makes included): the heights (component `k`'s left out), periods and shapes.
 struct Components {
   int n = 0;
   std::array<float, kOchiComponents> H{}, T{}, lambda{};

@@ -40,8 +40,8 @@ TEST(SeaSteepness, ComponentsMakeTheSeaOfTheRootOfTheirSquaresAtTheirLargestDens
     const ComponentsSea sea = componentsSea(c.H, c.T, c.lambda);
     ASSERT_TRUE(sea.hasPeak);
     EXPECT_TRUE(IsClose(sea.height, c.height, 1e-6));
-    // To a ten-thousandth: the densities are formed in 4-byte floats, as the spectrum forms them, and
-    // a peak's top is flat to their rounding over about that much.
+    // To a ten-thousandth: the densities are formed in 4-byte floats, the way their spectrum forms
+    // them, and a peak's top is flat to their rounding over about that much.
     EXPECT_TRUE(IsClose(sea.peakPeriod, c.peakPeriod, 1e-4)) << sea.peakPeriod;
   }
   // A component without a period has no sea to judge (its own finding names it).
