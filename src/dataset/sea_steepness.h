@@ -71,7 +71,7 @@ float piersonMoskowitzPeak(float H, float g);
 // fillWaveGrid (waves/sea_state) puts them into WAVCOM.
 struct RegularWaveGrid {
   int n = 0;
-  float DT = 0.0f;                 // [s]
+  float DT = 0.0f;                      // [s]
   std::array<float, kMaxPeriods> W{};   // [rad/s], W[i - 1] of T(i)
   std::array<float, kMaxPeriods> W2{};  // [rad^2/s^2]
 };
