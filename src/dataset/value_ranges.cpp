@@ -829,13 +829,15 @@ Range waterplane() {
 // floats the displacement with a heave period of 999.99 s, the longest a report prints, keeps the
 // ratio within 10^4 at the shortest wave period of 0.1 s; no hull floats on less. 0 leaves it to the
 // hull model, which takes its box's; but the column-stabilised model takes its heave restoring from
-// the area typed alone (its members' waterplane is an estimate it only compares with it), and on 0
-// has none: its heave has no natural period, which its summary prints. It takes no 0.
+// the area typed alone (its members' waterplane is an estimate it only compares with it): on 0 it
+// has none, and its heave an infinite natural period, which its summary cannot print. It takes no 0
+// but where the user gives the heave period (page 7, item 7), which then sets that restoring.
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
-  const bool ownless = selectHull() == HullKind::kSemi;
+  const bool semi = selectHull() == HullKind::kSemi;
+  const bool ownless = semi && !heavePeriodOn();
   if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf())) {
     return ownless ? together(wider, Range{openAt(0.0f, "the hull model's heave restoring"), {}}) : wider;
   }
@@ -851,7 +853,8 @@ Range hullWaterplane(int) {
                                                  "heave period of 999.99 s")
                  : End{};
   });
-  floats.zeroOf = "the hull model's own";
+  floats.zeroOf = semi ? "no waterplane: the heave period given, page 7, item 8, sets the heave restoring"
+                       : "the hull model's own";
   floats.zero = !ownless;
   return together(wider, floats);
 }

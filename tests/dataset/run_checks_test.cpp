@@ -1627,6 +1627,18 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
   const std::string level =
       "Its members all lie level, so that none crosses the waterline at any draft: choose another vessel type "
       "(page 5, item 11).";
+  // Two columns at the draft `draft`: the first from the keel up to `firstTop`, the second from
+  // `secondBase` to `secondTop`.
+  const auto twoColumns = [](float firstTop, float secondBase, float secondTop, float draft) {
+    return [=] {
+      putMember(1, column(-30, 0));
+      TPCM.RCYLT(3, 1) = firstTop;
+      putMember(2, column(30, 0));
+      TPCM.RCYLB(3, 2) = secondBase;
+      TPCM.RCYLT(3, 2) = secondTop;
+      TPCM.DRAFT = draft;
+    };
+  };
   struct Case {
     const char* what;
     std::function<void()> edit;
@@ -1695,41 +1707,13 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
          putMember(1, {{20.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 10.0f}, {3.0f, 3.0f, 28.28f}});
        },
        {}},
-      {"two spans, 0 to 15 and 25 to 40 ft: the nearer above",
-       [] {
-         putMember(1, column(-30, 0));
-         TPCM.RCYLT(3, 1) = 15.0f;
-         putMember(2, column(30, 0));
-         TPCM.RCYLB(3, 2) = 25.0f;
-         TPCM.DRAFT = 22.0f;
-       },
+      {"two spans, 0 to 15 and 25 to 40 ft: the nearer above", twoColumns(15.0f, 25.0f, 40.0f, 22.0f),
        noneCrossing("22.00", crossedBetween("25.00", "40.00"))},
-      {"two spans, 0 to 15 and 25 to 40 ft: the nearer below",
-       [] {
-         putMember(1, column(-30, 0));
-         TPCM.RCYLT(3, 1) = 15.0f;
-         putMember(2, column(30, 0));
-         TPCM.RCYLB(3, 2) = 25.0f;
-         TPCM.DRAFT = 18.0f;
-       },
+      {"two spans, 0 to 15 and 25 to 40 ft: the nearer below", twoColumns(15.0f, 25.0f, 40.0f, 18.0f),
        noneCrossing("18.00", crossedBetween("0", "15.00"))},
-      {"two spans that touch at 15 ft: at 15 ft none crosses",
-       [] {
-         putMember(1, column(-30, 0));
-         TPCM.RCYLT(3, 1) = 15.0f;
-         putMember(2, column(30, 0));
-         TPCM.RCYLB(3, 2) = 15.0f;
-         TPCM.DRAFT = 15.0f;
-       },
+      {"two spans that touch at 15 ft: at 15 ft none crosses", twoColumns(15.0f, 15.0f, 40.0f, 15.0f),
        noneCrossing("15.00", crossedBetween("0", "15.00"))},
-      {"overlapping spans join", [] {
-         putMember(1, column(-30, 0));
-         TPCM.RCYLT(3, 1) = 15.0f;
-         putMember(2, column(30, 0));
-         TPCM.RCYLB(3, 2) = 10.0f;
-         TPCM.RCYLT(3, 2) = 30.0f;
-         TPCM.DRAFT = 35.0f;
-       },
+      {"overlapping spans join", twoColumns(15.0f, 10.0f, 30.0f, 35.0f),
        noneCrossing("35.00", crossedBetween("0", "30.00"))},
       {"members whose ends coincide: no members at all",
        [] {

@@ -59,8 +59,11 @@ class SemiRanges : public testing_support::FreshRun {
     t.DRAFT = 20.0f;
     t.NOWARN = 1;  // the estimates against the input: not asked here
   }
-  // The hull model as the first vessel pass runs it: characteristics, then the damping passes.
-  static void characteristics() {
+  // The hull model as the first vessel pass runs it, from the start of a run with the data set's
+  // `word` at `value`: characteristics, then the damping passes.
+  static void characteristicsWith(float& word, float value) {
+    testing_support::resetSemiRun();
+    word = value;
     ConsoleCapture console("\n\n\n\n");
     hullCHR();
     std::int32_t flag = 0;
@@ -106,9 +109,7 @@ TEST_F(SemiRanges, AtTheLeastDisplacementTheSummaryPrintsTheHullsPeriodsAndDampi
   const Case cases[] = {{22271.7f, true}, {5.34f, true}, {0.01f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.displacement);
-    testing_support::resetSemiRun();
-    TPCM.DISPL = c.displacement;
-    characteristics();
+    characteristicsWith(TPCM.DISPL, c.displacement);
     const Himem& h = HIMEM;
     const double weight = c.displacement / kDensity;  // [m^3]
     const double heavePeriod = 2.0 * kPi * std::sqrt((weight + kHeaveAddedMass) / (kG * kWaterplane));
@@ -126,7 +127,7 @@ TEST_F(SemiRanges, AtTheLeastDisplacementTheSummaryPrintsTheHullsPeriodsAndDampi
 
 // The hull model takes its heave restoring from the waterplane typed: at 0 it has none (the heave
 // frequency sqrt(g 0 / m) is 0, its period no number the summary prints), so the semi's range takes no
-// 0, where the ship's leaves 0 to its hull model. Its least, the waterplane that floats the
+// 0 unless the user gives the heave period, where the ship's leaves 0 to its hull model. Its least, the waterplane that floats the
 // displacement with a heave period of 999.99 s, displaced volume x (2 pi / 999.99)^2 / g = 0.0875
 // m^2, named 0.09, gives the model's heave with its added mass the closed-form period above, which
 // prints.
@@ -140,9 +141,7 @@ TEST_F(SemiRanges, TheSemisWaterplaneIsTheOneTypedAndTakesNoZero) {
   const Case cases[] = {{0.0f, false}, {0.09f, true}, {314.159f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.waterplane);
-    testing_support::resetSemiRun();
-    TPCM.AWP = c.waterplane;
-    characteristics();
+    characteristicsWith(TPCM.AWP, c.waterplane);
     if (!c.restoring) {
       EXPECT_EQ(HIMEM.WH, 0.0f);
       continue;
@@ -151,6 +150,15 @@ TEST_F(SemiRanges, TheSemisWaterplaneIsTheOneTypedAndTakesNoZero) {
     EXPECT_TRUE(IsClose(2.0 * kPi / HIMEM.WH, period, 1e-4));
     EXPECT_LE(period, kLongestPrinted);
   }
+  // Where the user gives the heave period (20 s), that sets the restoring: 0 is taken, and the heave
+  // frequency is 2 pi / 20 s.
+  TPCM.LHVPRD = 1;
+  TPCM.HEVPRD = 20.0f;
+  EXPECT_EQ(admittedRange(TPCM.AWP).substr(0, 94),
+            "0 (no waterplane: the heave period given, page 7, item 8, sets the heave restoring) or a value");
+  characteristicsWith(TPCM.AWP, 0.0f);
+  EXPECT_TRUE(IsClose(HIMEM.WH, 2.0 * kPi / 20.0, 1e-6));
+  TPCM.LHVPRD = 0;
   TPCM.VESTYP = kShipVessel;
   TPCM.SEMI_LIKE = 0;
   EXPECT_EQ(admittedRange(TPCM.AWP).substr(0, 30), "0 (the hull model's own) or a ");
