@@ -881,9 +881,11 @@ Range draft(int) {
 // one of them crosses the waterline (semiWaterlineFinding refuses any other draft): the drafts above
 // the lower end and below the upper end of a member, the members whose spans overlap joined
 // (crossingDraftSpans). The span named is the one around the draft, or where the draft lies in none
-// the nearest one (the lower of two as near); its ends are the members', the comparison the model's.
+// the nearest one (the lower of two as near), with the others said beside it; its ends are the
+// members', the comparison the model's.
 // A span whose lower end lies at the water depth or deeper holds no draft the depth leaves: where
 // every span does, the depth is the value to change, and the draft's own bound below it is named.
+constexpr std::string_view kCrossed = "the drafts at which a hull member crosses the waterline";
 Range semiDraft(int) {
   if (!anyRuns(kVesselPasses) || selectHull() != HullKind::kSemi) return {};
   std::vector<DraftSpan> spans = crossingDraftSpans();
@@ -898,8 +900,21 @@ Range semiDraft(int) {
   const DraftSpan* nearest = &spans.front();
   for (const DraftSpan& s : spans)
     if (distance(s) < distance(*nearest)) nearest = &s;
-  constexpr std::string_view kCrossed = "the drafts at which a hull member crosses the waterline";
-  Range r{openAt(nearest->low, kCrossed), openAt(nearest->high, kCrossed)};
+  Words crossed = kCrossed;
+  if (spans.size() > 1) {
+    // The other spans are named beside it: beyond its ends not every draft fails.
+    crossed = [spans, nearest = *nearest] {
+      std::string text = std::string(kCrossed) + " around the draft; members cross it too at drafts";
+      const char* joint = " ";
+      for (const DraftSpan& s : spans) {
+        if (s.low == nearest.low) continue;
+        text += joint + ("above " + messageValue(s.low) + " and below " + messageValue(s.high));
+        joint = ", ";
+      }
+      return text;
+    };
+  }
+  Range r{openAt(nearest->low, crossed), openAt(nearest->high, crossed)};
   r.refuses = [](float d) { return !hullMemberCrosses(d); };
   return r;
 }

@@ -1620,9 +1620,11 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
            " (page 5, item 10): the hull has no waterplane and every response of the run would be 0. " + remedy;
   };
   // The drafts a member crosses: above its lower end, below its upper end.
-  const auto crossedBetween = [](const std::string& low, const std::string& high) {
+  const auto crossedBetween = [](const std::string& low, const std::string& high, const std::string& others = "") {
     return "The analysis needs a draft that one of them crosses, a value above " + low + " and below " + high +
-           " (the drafts at which a hull member crosses the waterline), or another vessel type (page 5, item 11).";
+           " (the drafts at which a hull member crosses the waterline" +
+           (others.empty() ? "" : " around the draft; members cross it too at drafts " + others) +
+           "), or another vessel type (page 5, item 11).";
   };
   const std::string level =
       "Its members all lie level, so that none crosses the waterline at any draft: choose another vessel type "
@@ -1708,11 +1710,11 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
        },
        {}},
       {"two spans, 0 to 15 and 25 to 40 ft: the nearer above", twoColumns(15.0f, 25.0f, 40.0f, 22.0f),
-       noneCrossing("22.00", crossedBetween("25.00", "40.00"))},
+       noneCrossing("22.00", crossedBetween("25.00", "40.00", "above 0.00 and below 15.00"))},
       {"two spans, 0 to 15 and 25 to 40 ft: the nearer below", twoColumns(15.0f, 25.0f, 40.0f, 18.0f),
-       noneCrossing("18.00", crossedBetween("0", "15.00"))},
+       noneCrossing("18.00", crossedBetween("0", "15.00", "above 25.00 and below 40.00"))},
       {"two spans that touch at 15 ft: at 15 ft none crosses", twoColumns(15.0f, 15.0f, 40.0f, 15.0f),
-       noneCrossing("15.00", crossedBetween("0", "15.00"))},
+       noneCrossing("15.00", crossedBetween("0", "15.00", "above 15.00 and below 40.00"))},
       {"overlapping spans join", twoColumns(15.0f, 10.0f, 30.0f, 35.0f),
        noneCrossing("35.00", crossedBetween("0", "30.00"))},
       {"members whose ends coincide: no members at all",

@@ -49,7 +49,7 @@ constexpr double kWaterplane = 4.0 * kPi * 25.0;  // the columns' sections, 314.
 
 class SemiRanges : public testing_support::FreshRun {
  protected:
-  // The fixture semi analysed on the example's site: its vessel passes run (LQUAS), nothing else.
+  // The fixture semi on its own site with its vessel passes run (LQUAS), nothing else.
   void SetUp() override {
     FreshRun::SetUp();
     testing_support::setFixtureSemi();
