@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1426,6 +1427,71 @@ TEST_F(ValueRanges, ASparIsBoundedByItsExtentNotItsWaterlineLength) {
   TPCM.VESTYP = kShipVessel;
   TPCM.SEMI_LIKE = 0;
   EXPECT_FALSE(findingLines().empty());
+}
+
+// The disc buoy (the buoy of the hull tests, a cylinder 40 ft across and 6 ft deep: 482.5486 kips in
+// water of 64 lb/ft^3, KB 3 ft, KG 4 ft) in place of the tanker. Its model has no waterplane of its own
+// and forms its equivalent cylinder of radius R = sqrt(A / pi) and draft E = d + sqrt(d^2 - 2 e) from
+// the area, d = T - KG, e = (KB - KG) V / A; the cylinder's added mass takes twice (E / R)^2 points of
+// its integral, at most 1,000,000, so E / R at most sqrt(500,000). The least area on which it does:
+// 0.310619 ft^2 (reference/disc_waterplane_reference.py), named 0.32. The ship takes 0 as its box's.
+TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
+  const auto disc = [] {
+    analysedTanker();
+    Tpcm& t = TPCM;
+    t.VESTYP = kDiscBuoy;
+    t.SEMI_LIKE = 0;
+    t.DISPL = 482.5486f;
+    t.AWP = 1256.6371f;
+    t.TVKB = 3.0f;
+    t.TVKG = 4.0f;
+    t.TVKMT = t.TVKML = 19.6667f;
+    t.DRAFT = 6.0f;
+    t.LWL = t.BWL = 40.0f;
+    t.PGYR = t.RGYR = 8.0f;
+    t.TYGYR = 12.0f;
+  };
+  // The ratio E / R of the cylinder on the area A [ft^2], in closed form.
+  const auto ratio = [](double A) {
+    const double V = 482.5486 * 1000.0 / 64.0, d = 6.0 - 4.0, e = (3.0 - 4.0) * V / A;
+    return (d + std::sqrt(d * d - 2.0 * e)) / std::sqrt(A / std::numbers::pi);
+  };
+  const double most = std::sqrt(500000.0);
+  const std::string named = "the analysis needs a value from 0.32 (the least on which the disc model's equivalent "
+                            "cylinder of the displacement, center of buoyancy, center of gravity and draft exists "
+                            "and is at most 707.1 times as deep as its radius, as its added mass needs) to 1600.00 "
+                            "(the waterline length times the beam).";
+  struct Case {
+    const char* what;
+    void (*hull)();
+    float area;  // [ft^2]
+    bool refused;
+  };
+  void (*const buoy)() = disc;
+  const Case cases[] = {
+      {"the ship's own, 0", analysedTanker, 0.0f, false},
+      {"0, which the disc has not of its own", buoy, 0.0f, true},
+      {"a hundredth below the least", buoy, 0.31f, true},
+      {"the least named", buoy, 0.32f, false},
+      {"the buoy's own", buoy, 1256.6371f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.hull();
+    TPCM.AWP = c.area;
+    const std::vector<RunFinding> findings =
+        testing_support::findingsNaming(runFindings(), "Vessel water plane area (page 5, item 7)");
+    ASSERT_EQ(findings.size(), c.refused ? 1u : 0u) << testing_support::findingsText(findings);
+    if (c.area > 0.0f && c.hull == buoy) {
+      EXPECT_EQ(ratio(c.area) > most, c.refused) << ratio(c.area);
+    }
+    if (!c.refused) continue;
+    EXPECT_TRUE(findings[0].fatal);
+    std::string message;
+    for (const std::string& line : findings[0].lines) message += line + "\n";
+    EXPECT_TRUE(contains(testing_support::flatMessage(message), named))
+        << testing_support::findingsText(findings);
+  }
 }
 
 // The N.P.D. wind spectrum's evaluation height (page 11, item 3) lies above where its wind profile,
