@@ -31,6 +31,8 @@ bool hasEquivalentCylinder(const CylinderHydrostatics& h) {
 
 bool hasEquivalentCylinder(const Tpcm& t, float kg) { return hasEquivalentCylinder(cylinderHydrostatics(t, kg)); }
 
+float mostCylinderRatio() { return std::sqrt(kMostIntegrationPoints / 2.0f); }
+
 float cylinderAxisRatio(float draftOverRadius) { return 1.0f / (draftOverRadius * draftOverRadius); }
 
 bool addedMassIntegrable(float draftOverRadius) {

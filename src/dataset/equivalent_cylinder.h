@@ -22,6 +22,9 @@ namespace qv {
 
 // The most integration points the elliptic-section integral takes (ELPCOF, numlib/member_geometry).
 inline constexpr float kMostIntegrationPoints = 1000000.0f;
+// The ratio of draft to radius, and of radius to draft, at which the integral reaches them, as a
+// message names it, sqrt(500,000) = 707.1 (to a tenth).
+float mostCylinderRatio();
 
 // What the cylinder is formed from, as the data set holds it: the displacement [kips | t], the water
 // density [lb/ft^3 | kgf/m^3], the waterplane area [ft^2 | m^2], and the centre of buoyancy, the

@@ -1116,11 +1116,12 @@ Range discWaterplane(float ownLeast) {
   r.refuses = [forms, ownLeast](float area) { return !forms(area) && cylinderAreas(forms, ownLeast).has_value(); };
   r.low = foundNear(0.0f, kInfinity, [forms, ownLeast] {
     if (!cylinderAreas(forms, ownLeast)) return End{};
-    return leastPassing(forms, 0.0f,
-                        "the least on which the disc model's equivalent cylinder of the displacement, center of "
-                        "buoyancy, center of gravity and draft exists and is at most 707.1 times as deep as its "
-                        "radius, as its added mass needs")
-        .value_or(End{});
+    std::optional<End> least = leastPassing(forms, 0.0f, {});
+    if (!least) return End{};
+    least->of = "the least on which the disc model's equivalent cylinder of the displacement, center of buoyancy, "
+                "center of gravity and draft exists and is at most " +
+                fmtF(mostCylinderRatio(), 0, 1) + " times as deep as its radius, as its added mass needs";
+    return *least;
   });
   r.high = foundNear(kInfinity, kInfinity, [forms, ownLeast] {
     const std::optional<CylinderAreas> areas = cylinderAreas(forms, ownLeast);
@@ -1128,9 +1129,9 @@ Range discWaterplane(float ownLeast) {
     const std::optional<double> figure =
         advisedMost(areas->last, [&forms](double shown) { return forms(typedValue(shown)); });
     if (!figure) return End{};
-    End end = exactly(typedValue(*figure),
-                      "the most on which the disc model's equivalent cylinder is at most 707.1 times as wide as "
-                      "deep, as its added mass needs");
+    End end = exactly(typedValue(*figure), "the most on which the disc model's equivalent cylinder is at most " +
+                                               fmtF(mostCylinderRatio(), 0, 1) +
+                                               " times as wide as deep, as its added mass needs");
     end.shown = amountText(*figure);
     return end;
   });

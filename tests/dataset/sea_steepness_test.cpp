@@ -83,7 +83,9 @@ TEST(SeaSteepness, APiersonMoskowitzSeaNoHigherThanTheWaterIsNeverSteeperThanAFi
         const double T = piersonMoskowitzPeak(static_cast<float>(H), static_cast<float>(g));
         const double steepness = H / testing_support::linearWaveLength(T, depth, g);
         EXPECT_LT(steepness, 1.0 / 15.2) << depth << " deep, " << H << " high";
-        if (share == 1.0) EXPECT_NEAR(steepness, 1.0 / 15.24, 1e-5) << depth;
+        if (share == 1.0) {
+          EXPECT_NEAR(steepness, 1.0 / 15.24, 1e-5) << depth;
+        }
       }
     }
   }

@@ -24,6 +24,7 @@
 #include "dataset/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "hull/disc/disc_buoy.h"
 #include "support/checks.h"
 #include "support/data_set_fixture.h"
 #include "support/fresh_run.h"
@@ -1429,8 +1430,8 @@ TEST_F(ValueRanges, ASparIsBoundedByItsExtentNotItsWaterlineLength) {
   EXPECT_FALSE(findingLines().empty());
 }
 
-// The disc buoy (the buoy of the hull tests, a cylinder 40 ft across and 6 ft deep: 482.5486 kips in
-// water of 64 lb/ft^3, KB 3 ft, KG 4 ft) in place of the tanker. Its model has no waterplane of its own
+// The disc buoy of the hull tests (hull/disc/disc_buoy.h: a cylinder 40 ft across and 6 ft deep, 482.5486
+// kips in water of 64 lb/ft^3, KB 3 ft, KG 4 ft) in place of the tanker. Its model has no waterplane of its own
 // and forms its equivalent cylinder of radius R = sqrt(A / pi) and draft E = d + sqrt(d^2 - 2 e) from
 // the area, d = T - KG, e = (KB - KG) V / A; the cylinder's added mass takes twice (E / R)^2 points of
 // its integral, at most 1,000,000, so E / R at most sqrt(500,000). The least area on which it does:
@@ -1438,18 +1439,9 @@ TEST_F(ValueRanges, ASparIsBoundedByItsExtentNotItsWaterlineLength) {
 TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
   const auto disc = [] {
     analysedTanker();
-    Tpcm& t = TPCM;
-    t.VESTYP = kDiscBuoy;
-    t.SEMI_LIKE = 0;
-    t.DISPL = 482.5486f;
-    t.AWP = 1256.6371f;
-    t.TVKB = 3.0f;
-    t.TVKG = 4.0f;
-    t.TVKMT = t.TVKML = 19.6667f;
-    t.DRAFT = 6.0f;
-    t.LWL = t.BWL = 40.0f;
-    t.PGYR = t.RGYR = 8.0f;
-    t.TYGYR = 12.0f;
+    testing_support::setDiscBuoy();
+    TPCM.SEMI_LIKE = 0;
+    TPCM.LWL = TPCM.BWL = 40.0f;
   };
   // The ratio E / R of the cylinder on the area A [ft^2], in closed form.
   const auto ratio = [](double A) {
