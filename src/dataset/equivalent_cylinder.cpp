@@ -31,7 +31,7 @@ bool hasEquivalentCylinder(const CylinderHydrostatics& h) {
 
 bool hasEquivalentCylinder(const Tpcm& t, float kg) { return hasEquivalentCylinder(cylinderHydrostatics(t, kg)); }
 
-float mostCylinderRatio() { return std::sqrt(kMostIntegrationPoints / 2.0f); }
+float mostCylinderRatio() { return std::sqrt(static_cast<float>(kMostEllipsoidPoints) / 2.0f); }
 
 float cylinderAxisRatio(float draftOverRadius) { return 1.0f / (draftOverRadius * draftOverRadius); }
 
@@ -39,7 +39,7 @@ bool addedMassIntegrable(float draftOverRadius) {
   const float a = cylinderAxisRatio(draftOverRadius);
   // The points the integral takes grow as the larger of the ratio and its inverse (a flat cylinder's
   // as a slender one's); not a number where the ratio is none.
-  return std::max(2.0f / a, 2.0f * a) <= kMostIntegrationPoints;
+  return std::max(2.0f / a, 2.0f * a) <= static_cast<float>(kMostEllipsoidPoints);
 }
 
 bool formsEquivalentCylinder(const CylinderHydrostatics& h) {

@@ -17,13 +17,12 @@
 #pragma once
 
 #include "dataset/tpcm.h"
+#include "numlib/member_geometry.h"
 
 namespace qv {
 
-// The most integration points the elliptic-section integral takes (ELPCOF, numlib/member_geometry).
-inline constexpr float kMostIntegrationPoints = 1000000.0f;
-// The ratio of draft to radius, and of radius to draft, at which the integral reaches them, as a
-// message names it, sqrt(500,000) = 707.1 (to a tenth).
+// The ratio of draft to radius, and of radius to draft, at which the integral (ELPCOF) reaches its
+// most points (kMostEllipsoidPoints), as a message names it: sqrt(500,000) = 707.1 (to a tenth).
 float mostCylinderRatio();
 
 // What the cylinder is formed from, as the data set holds it: the displacement [kips | t], the water
