@@ -295,13 +295,6 @@ struct KnownFault {
   const char* figure;
 };
 constexpr KnownFault kKnownFaults[] = {
-    // The waterplane's range offers 0, "the hull model's own", and a least from the heave period of
-    // 999.99 s to every hull model; the disc buoy's model has no waterplane of its own and forms its
-    // equivalent cylinder from the area: at 0 it stops in DSKCHR ("no equivalent cylinder for the
-    // input hydrostatics", naming no page or item), at the least the cylinder is so slender that
-    // ELPCOF stops ("needs more than 1000000 integration points").
-    {"yoke-disc-buoy", "Vessel water plane area", "0"},
-    {"yoke-disc-buoy", "Vessel water plane area", "5.0615E-03"},
     // The semi-submersible's model stops where no hull member crosses the waterline at the draft
     // ("No hull member of the semi-submersible crosses the waterline at the draft of 50.00 (page 5,
     // item 10)"), a check of the draft its row does not hold: the draft's range names "above 0 and
