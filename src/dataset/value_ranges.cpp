@@ -831,14 +831,19 @@ Range waterplane() {
 // hull model, which takes its box's; but the column-stabilised model takes its heave restoring from
 // the area typed alone (its members' waterplane is an estimate it only compares with it): on 0 it
 // has none, and its heave an infinite natural period, which its summary cannot print. It takes no 0
-// but where the user gives the heave period (page 7, item 7), which then sets that restoring.
+// but where the user gives the heave period (page 7, item 7), which then sets that restoring. The
+// disc model has no waterplane of its own: it forms its equivalent cylinder from the area
+// (discWaterplane).
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
+bool discHull() { return selectHull() == HullKind::kDisc; }
+Range discWaterplane(float ownLeast);
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
   const bool semi = selectHull() == HullKind::kSemi;
   const bool ownless = semi && !heavePeriodOn();
   if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf())) {
+    if (discHull()) return together(wider, discWaterplane(0.0f));
     return ownless ? together(wider, Range{openAt(0.0f, "the hull model's heave restoring"), {}}) : wider;
   }
   const float g = gravityOf(TPCM.NUNTS);
@@ -847,12 +852,17 @@ Range hullWaterplane(int) {
   // not one a float's rounding below it.
   const double least = t.DISPL * 1000.0f / t.DWATR * omega * omega / g;
   Range floats;
-  floats.hole = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
+  End heave = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
     const std::optional<double> named = advisedLeast(least);
     return named ? rounded(typedValue(*named), "the waterplane that floats the displacement, page 5, item 1, with a "
                                                  "heave period of 999.99 s")
                  : End{};
   });
+  if (discHull()) {
+    floats.low = std::move(heave);
+    return together(together(wider, floats), discWaterplane(static_cast<float>(least)));
+  }
+  floats.hole = std::move(heave);
   floats.zeroOf = semi ? "no waterplane: the heave period given, page 7, item 8, sets the heave restoring"
                        : "the hull model's own";
   floats.zero = !ownless;
@@ -1139,6 +1149,71 @@ Range discCylinder(int) {
       "the least for which the disc model has an equivalent cylinder of the displacement, waterplane area, "
       "center of buoyancy and draft");
   return least ? Range{*least, {}} : Range{};
+}
+
+// The disc model forms its equivalent cylinder from the waterplane area, with the displacement, the
+// centres of buoyancy and gravity and the draft, and the cylinder's horizontal added mass from its
+// ratio of draft to radius (dataset/equivalent_cylinder); it has no waterplane of its own, so that 0,
+// or an area on which either is not formed, stops it. The area ranges over those on which both are,
+// the other values as they stand where they pass the checks of their own: from a least (the
+// cylinder's slender end, or where it first exists) to a most where the area grows so far that the
+// cylinder turns too flat. Where no area the waterplane's other checks take (from `ownLeast`)
+// forms it, the values it is of lie beyond anything the area may be: the centre of gravity's check
+// names the cylinder (discCylinder). The check is the model's own test, which a value that passes
+// costs; the ends are searched for a refusal's words only.
+struct CylinderAreas {
+  float first, last;  // the least and the most area on which the model forms it
+};
+std::optional<CylinderAreas> cylinderAreas(const std::function<bool(float)>& forms, float ownLeast) {
+  const std::optional<float> first = firstPassing(forms, 0.0f);
+  if (!first) return std::nullopt;
+  // Up to the largest area the waterplane's other checks take, or the largest float.
+  const float wider = lastAdmitted(waterplane());
+  const float top = std::isfinite(wider) ? wider : std::numeric_limits<float>::max();
+  if (*first > top) return std::nullopt;
+  const float last = forms(top) ? top : lastHolding(*first, top, forms);
+  if (last < ownLeast) return std::nullopt;
+  return CylinderAreas{*first, last};
+}
+constexpr std::string_view kNoOwnWaterplane = "the disc model has no waterplane of its own";
+Range discWaterplane(float ownLeast) {
+  Range none{openAt(0.0f, kNoOwnWaterplane), {}};
+  const float kg =
+      leanedOnce(Leaned::kGravityCentre, [] { return leanedOn(TPCM.TVKG, Need::kNumber, aboveKeel); });
+  if (!sound(displacementOf()) || !sound(waterDensityOf()) || !sound(vesselDraft()) ||
+      !std::isfinite(buoyancyCentreOf()) || !std::isfinite(kg))
+    return none;
+  const CylinderHydrostatics given = cylinderHydrostatics(TPCM, kg);
+  const std::function<bool(float)> forms = [given](float area) {
+    CylinderHydrostatics h = given;
+    h.waterplane = area;
+    return formsEquivalentCylinder(h);
+  };
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  Range r;
+  r.refuses = [forms, ownLeast](float area) { return !forms(area) && cylinderAreas(forms, ownLeast).has_value(); };
+  r.low = foundNear(0.0f, kInfinity, [forms, ownLeast] {
+    if (!cylinderAreas(forms, ownLeast)) return End{};
+    std::optional<End> least = leastPassing(forms, 0.0f, {});
+    if (!least) return End{};
+    least->of = "the least on which the disc model's equivalent cylinder of the displacement, center of buoyancy, "
+                "center of gravity and draft exists and is at most " +
+                fmtF(mostCylinderRatio(), 0, 1) + " times as deep as its radius, as its added mass needs";
+    return *least;
+  });
+  r.high = foundNear(kInfinity, kInfinity, [forms, ownLeast] {
+    const std::optional<CylinderAreas> areas = cylinderAreas(forms, ownLeast);
+    if (!areas || forms(std::nextafter(areas->last, kInfinity))) return End{};
+    const std::optional<double> figure =
+        advisedMost(areas->last, [&forms](double shown) { return forms(typedValue(shown)); });
+    if (!figure) return End{};
+    End end = exactly(typedValue(*figure), "the most on which the disc model's equivalent cylinder is at most " +
+                                               fmtF(mostCylinderRatio(), 0, 1) +
+                                               " times as wide as deep, as its added mass needs");
+    end.shown = amountText(*figure);
+    return end;
+  });
+  return together(none, r);
 }
 
 // The centre of gravity lies on the vessel above the keel, below each metacentre the hull model

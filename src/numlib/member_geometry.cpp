@@ -21,16 +21,12 @@ constexpr float kQuarterTurn = kHalfPi;  // pi/2, the upper limit of the integra
 constexpr std::int32_t kMinPointsMass = 400;
 constexpr std::int32_t kMinPointsMoment = 4000;
 constexpr std::int32_t kWarnPoints = 7500;
-// The most points the integration takes: an axis ratio beyond about 1:700 (a body of no width, no
-// length, or dimensions that are not numbers) has no meaningful coefficient, and would take the
-// integration for ever.
-constexpr std::int32_t kMaxPoints = 1000000;
 
 // The point count chosen from the eccentricity: INT(max(2/A, 2/B, 2A, 2B)), truncated; more than
-// kMaxPoints (a degenerate ratio: 0, infinite or not a number) gives kMaxPoints + 1.
+// kMostEllipsoidPoints (a degenerate ratio: 0, infinite or not a number) gives kMostEllipsoidPoints + 1.
 std::int32_t pointsFromShape(float A, float B) {
   const float largest = std::max({2.0f / A, 2.0f / B, 2.0f * A, 2.0f * B});
-  if (!(largest <= static_cast<float>(kMaxPoints)) || std::isnan(A) || std::isnan(B)) return kMaxPoints + 1;
+  if (!(largest <= static_cast<float>(kMostEllipsoidPoints)) || std::isnan(A) || std::isnan(B)) return kMostEllipsoidPoints + 1;
   return static_cast<std::int32_t>(largest);
 }
 
@@ -38,7 +34,7 @@ std::int32_t pointsFromShape(float A, float B) {
   std::vector<std::string> lines{""};
   addFlowingLines(lines, " ++> ",
                   "ELPCOF: an elliptic body with the squared axis ratios A = " + messageValue(A) + " and B = " +
-                      messageValue(B) + " needs more than " + std::to_string(kMaxPoints) +
+                      messageValue(B) + " needs more than " + std::to_string(kMostEllipsoidPoints) +
                       " integration points: its dimensions are zero, too far apart or not numbers. Check the "
                       "dimensions of the body.");
   fatalStop("ELPCOF", IUNIT, lines, FatalWait::kPressReturn, IIN);
@@ -96,7 +92,7 @@ float ARGMOM(float T, float A, float B) {
 void ELPCOF(float A, float B, std::int32_t NPTS, std::int32_t ITYPE, float& C, std::int32_t IUNIT,
             std::int32_t IIN, std::int32_t& IWARN, std::int32_t NMEM) {
   std::int32_t NP = NPTS != 0 ? NPTS : pointsFromShape(A, B);
-  if (NP > kMaxPoints || std::isnan(A) || std::isnan(B)) refuseDegenerateBody(A, B, IUNIT, IIN);
+  if (NP > kMostEllipsoidPoints || std::isnan(A) || std::isnan(B)) refuseDegenerateBody(A, B, IUNIT, IIN);
   if (NP % 2 != 0) NP += 1;
   NP = std::max(NP, ITYPE == 2 ? kMinPointsMoment : kMinPointsMass);
 

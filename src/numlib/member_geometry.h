@@ -16,6 +16,10 @@ namespace qv {
 // PRSRET pause on IUNIT/IIN; NMEM names the member in it (0: none).
 void ELPCOF(float A, float B, std::int32_t NPTS, std::int32_t ITYPE, float& C, std::int32_t IUNIT,
             std::int32_t IIN, std::int32_t& IWARN, std::int32_t NMEM);
+// The most points ELPCOF takes; a body that needs more stops the run with a message. An axis ratio
+// beyond about 1:700 (a body of no width, no length, or dimensions that are not numbers) has no
+// meaningful coefficient, and would take the integration for ever.
+inline constexpr std::int32_t kMostEllipsoidPoints = 1000000;
 // The integrands over T, with lambda = tan T (both 1 at T = 0, tending to 0 at pi/2).
 float ARGMAS(float T, float A, float B);
 float ARGMOM(float T, float A, float B);

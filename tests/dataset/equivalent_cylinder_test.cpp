@@ -56,6 +56,32 @@ TEST_F(EquivalentCylinder, HydrostaticsNoCylinderMatchesHaveNone) {
   setBuoy(100.0f, 100.0f, 1.0f, 6.0f);
   EXPECT_NEAR(equivalentCylinderDraft(TPCM, 5.0f), -4.0f + std::sqrt(14.0f), 1.0e-5f);
   EXPECT_FALSE(hasEquivalentCylinder(TPCM, 5.0f));
+  // No waterplane: the disc model has none of its own, though e / A runs to -infinity and the draft
+  // with it.
+  setBuoy(0.0f, 100.0f, 2.0f, 1.0f);
+  EXPECT_FALSE(hasEquivalentCylinder(TPCM, 2.0f));
+}
+
+// A cylinder that is its own equivalent has the ratio of draft to radius it is built with. Its added
+// mass's integral takes twice that ratio squared, or its inverse squared, in points, at most
+// 1,000,000: the model forms it from 1 / sqrt(500,000) = 1.4142e-3 to sqrt(500,000) = 707.107.
+TEST_F(EquivalentCylinder, ItsAddedMassIsFormedWithinTheIntegralsPoints) {
+  const struct {
+    float radius, draft;  // [m]
+    bool formed;
+  } cases[] = {
+      {1.0f, 700.0f, true},  {1.0f, 708.0f, false},     {1000.0f, 1.42f, true},
+      {1000.0f, 1.41f, false}, {20.0f, 6.0f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("radius " + std::to_string(c.radius) + ", draft " + std::to_string(c.draft));
+    const float waterplane = std::numbers::pi_v<float> * c.radius * c.radius;
+    setBuoy(waterplane, waterplane * c.draft, c.draft, c.draft / 2.0f);
+    const CylinderHydrostatics h = cylinderHydrostatics(TPCM, c.draft / 4.0f);
+    EXPECT_NEAR(equivalentCylinderRadius(waterplane), c.radius, 1.0e-5f * c.radius);
+    EXPECT_TRUE(hasEquivalentCylinder(h));
+    EXPECT_EQ(formsEquivalentCylinder(h), c.formed);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "dataset/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "hull/disc/disc_buoy.h"
 #include "support/checks.h"
 #include "support/data_set_fixture.h"
 #include "support/fresh_run.h"
@@ -1426,6 +1428,74 @@ TEST_F(ValueRanges, ASparIsBoundedByItsExtentNotItsWaterlineLength) {
   TPCM.VESTYP = kShipVessel;
   TPCM.SEMI_LIKE = 0;
   EXPECT_FALSE(findingLines().empty());
+}
+
+// The disc buoy of the hull tests (hull/disc/disc_buoy.h: a cylinder 40 ft across and 6 ft deep,
+// 482.5486 kips in water of 64 lb/ft^3, KB 3 ft, KG 4 ft) in place of the tanker. Its model has no
+// waterplane of its own and forms its equivalent cylinder of radius R = sqrt(A / pi) and draft
+// E = d + sqrt(d^2 - 2 e) from the area, d = T - KG, e = (KB - KG) V / A; the cylinder's added mass
+// takes twice (E / R)^2 points of its integral, at most 1,000,000, so E / R at most sqrt(500,000).
+// The least area on which it does: 0.310619 ft^2 (reference/disc_waterplane_reference.py), named
+// 0.32. With KG 2.5 ft, below KB, the cylinder is real from d^2 = 2 e on, A = 2 (KB - KG) V / d^2 =
+// 615.4957 ft^2, named 615.50. The ship takes 0 as its box's.
+void analysedDisc() {
+  analysedTanker();
+  testing_support::setDiscBuoy();
+  TPCM.SEMI_LIKE = 0;
+  TPCM.LWL = TPCM.BWL = 40.0f;
+}
+void analysedDiscLowGravity() {
+  analysedDisc();
+  TPCM.TVKG = 2.5f;
+}
+TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
+  // Whether the model forms the cylinder on the area A [ft^2] with the centre of gravity KG [ft], in
+  // closed form.
+  const auto formed = [](double A, double kg) {
+    const double V = 482.5486 * 1000.0 / 64.0, d = 6.0 - kg, e = (3.0 - kg) * V / A;
+    if (d * d - 2.0 * e < 0.0) return false;
+    const double ratio = (d + std::sqrt(d * d - 2.0 * e)) / std::sqrt(A / std::numbers::pi);
+    return ratio > 0.0 && ratio <= std::sqrt(500000.0);
+  };
+  const std::string slender = "the analysis needs a value from 0.32 (the least on which the disc model's equivalent "
+                              "cylinder of the displacement, center of buoyancy, center of gravity and draft exists "
+                              "and is at most 707.1 times as deep as its radius, as its added mass needs) to 1600.00 "
+                              "(the waterline length times the beam).";
+  const std::string real = "the analysis needs a value from 615.50 (the least on which the disc model's";
+  struct Case {
+    const char* what;
+    void (*hull)();
+    float area;         // [ft^2]
+    std::string named;  // the range a refusal names; none where the area is taken
+  };
+  void (*const buoy)() = analysedDisc;
+  void (*const lowBuoy)() = analysedDiscLowGravity;
+  const Case cases[] = {
+      {"the ship's own, 0", analysedTanker, 0.0f, {}},
+      {"0, which the disc has not of its own", buoy, 0.0f, slender},
+      {"a hundredth below the least", buoy, 0.31f, slender},
+      {"the least named", buoy, 0.32f, {}},
+      {"the buoy's own", buoy, 1256.6371f, {}},
+      {"a hundredth below where the cylinder is real", lowBuoy, 615.49f, real},
+      {"where it is real, as named", lowBuoy, 615.50f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.hull();
+    TPCM.AWP = c.area;
+    const bool refused = !c.named.empty();
+    const std::vector<RunFinding> findings =
+        testing_support::findingsNaming(runFindings(), "Vessel water plane area (page 5, item 7)");
+    ASSERT_EQ(findings.size(), refused ? 1u : 0u) << testing_support::findingsText(findings);
+    if (c.hull != &analysedTanker) {
+      EXPECT_EQ(formed(c.area, TPCM.TVKG), !refused);
+    }
+    if (!refused) continue;
+    EXPECT_TRUE(findings[0].fatal);
+    std::string message;
+    for (const std::string& line : findings[0].lines) message += line + "\n";
+    EXPECT_TRUE(contains(testing_support::flatMessage(message), c.named)) << testing_support::findingsText(findings);
+  }
 }
 
 // The N.P.D. wind spectrum's evaluation height (page 11, item 3) lies above where its wind profile,

@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -294,15 +295,8 @@ struct KnownFault {
   const char* label;
   const char* figure;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // The waterplane's range offers 0, "the hull model's own", and a least from the heave period of
-    // 999.99 s to every hull model; the disc buoy's model has no waterplane of its own and forms its
-    // equivalent cylinder from the area: at 0 it stops in DSKCHR ("no equivalent cylinder for the
-    // input hydrostatics", naming no page or item), at the least the cylinder is so slender that
-    // ELPCOF stops ("needs more than 1000000 integration points").
-    {"yoke-disc-buoy", "Vessel water plane area", "0"},
-    {"yoke-disc-buoy", "Vessel water plane area", "5.0615E-03"},
-};
+// None is known now: a fault found is added here, named, until it is mended.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 const KnownFault* knownFault(const std::string& caseName, const Point& p) {
   for (const KnownFault& k : kKnownFaults) {
     const std::string figure = std::string(" ") + k.figure;

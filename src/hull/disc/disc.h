@@ -63,7 +63,9 @@ namespace qv {
 // s, WFERGF(i) the lines' work over surge offsets 0, s, ... 89 s at the frequency 2 pi / TAVG (the
 // trapezoid integral of their surge force amplitude).
 // Input hydrostatics without an equivalent cylinder (TAWP or DWATR not positive, or KB, KG and
-// draft that give no real positive draft) stop the run with a message.
+// draft that give no real positive draft), or with one too slender or too flat for its added mass's
+// integral (dataset/equivalent_cylinder), stop the run with a message naming the pages and items to
+// change.
 void DSKCHR();
 
 // The regular design wave at the frequency W [rad/s] in the depth DEPTH with gravity G: with

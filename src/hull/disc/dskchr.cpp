@@ -49,18 +49,36 @@ constexpr int kMaxGridChecks = 50;        // grid checks of a call before the gr
 constexpr int kTableSteps = 90;           // points of the line work table
 constexpr int kVesselBlockWords = 913;    // the vessel's description, exchanged with the second body's
 
-// Stops the run unless the input hydrostatics have an equivalent cylinder: a water plane, a water
-// density, and a real, positive draft for the cylinder whose centre of buoyancy lies as far from
-// the centre of gravity as the buoy's.
+// Stops the run unless the model forms the equivalent cylinder of the input hydrostatics and its
+// added mass (dataset/equivalent_cylinder), naming the values to change with their page and item.
+// The run's checks refuse such hydrostatics before any stage; a caller that skips them meets this.
 void checkForCylinder() {
   const Tpcm& t = TPCM;
-  if (t.TAWP > 0.0f && t.DWATR > 0.0f && hasEquivalentCylinder(t, t.VKG)) return;
-  fatalStop("DSKCHR", t.EDUNIT,
-            {"", " ++> Disc buoy characteristics: no equivalent cylinder for the input",
-             "     hydrostatics; check the displacement, water plane area, KB, KG and",
-             "     draft and retry.",
-             "     (TAWP =" + fmtF(t.TAWP, 10, 2) + ", DWATR =" + fmtF(t.DWATR, 8, 2) + ", KB =" + fmtF(t.VKB, 8, 2) + ",",
-             "     KG =" + fmtF(t.VKG, 8, 2) + ", draft =" + fmtF(t.TDRAFT, 8, 2) + ")"});
+  const CylinderHydrostatics hydrostatics = cylinderHydrostatics(t, t.VKG);
+  if (formsEquivalentCylinder(hydrostatics)) return;
+  std::string what;
+  if (!(t.TAWP > 0.0f)) {
+    what = "Disc buoy characteristics: the disc model has no water plane area of its own and takes its "
+           "equivalent cylinder's radius from the vessel water plane area (page 5, item 7), which must be above 0.";
+  } else if (!(t.DWATR > 0.0f)) {
+    what = "Disc buoy characteristics: no equivalent cylinder without a water density (page 1, item 5) above 0.";
+  } else if (!hasEquivalentCylinder(hydrostatics)) {
+    what = "Disc buoy characteristics: no equivalent cylinder for the input hydrostatics; check the displacement, "
+           "center of buoyancy, center of gravity, water plane area and draft (page 5, items 1, 4, 5, 7 and 10) "
+           "and retry.";
+  } else {
+    const float ratio = equivalentCylinderDraft(hydrostatics) / equivalentCylinderRadius(t.TAWP);
+    what = "Disc buoy characteristics: the equivalent cylinder of the input hydrostatics is " + messageValue(ratio) +
+           " times as deep as its radius, too slender or too flat for its added mass to be formed; check the "
+           "water plane area (page 5, item 7), and the displacement, center of buoyancy, center of gravity and "
+           "draft (page 5, items 1, 4, 5 and 10), and retry.";
+  }
+  std::vector<std::string> lines{""};
+  addFlowingLines(lines, " ++> ", what);
+  lines.push_back("     (TAWP =" + fmtF(t.TAWP, 10, 2) + ", DWATR =" + fmtF(t.DWATR, 8, 2) + ", KB =" +
+                  fmtF(t.VKB, 8, 2) + ",");
+  lines.push_back("     KG =" + fmtF(t.VKG, 8, 2) + ", draft =" + fmtF(t.TDRAFT, 8, 2) + ")");
+  fatalStop("DSKCHR", t.EDUNIT, lines);
 }
 
 // Step 1: the equivalent cylinder of the buoy's displacement, waterplane and centres, with its
@@ -71,7 +89,7 @@ void equivalentCylinder() {
   Himem& h = HIMEM;
   const float G = WAVCOM.G;
   h.DELTA = t.TDISPL * 1000.0f / t.DWATR;
-  h.RADIUS = std::sqrt(t.TAWP / kPi);
+  h.RADIUS = equivalentCylinderRadius(t.TAWP);
   h.BEAM = 2.0f * h.RADIUS;
   h.SHIPL = h.BEAM;
   h.XSCALE = h.RADIUS;

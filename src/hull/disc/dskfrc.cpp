@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "dataset/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"
@@ -42,7 +43,7 @@ constexpr float kDeepWater = 60.0f;  // k d beyond which the deep-water forms ho
 }  // namespace
 
 float horizontalAddedMass(float DLRAT, std::int32_t unit) {
-  const float ratio = 1.0f / (DLRAT * DLRAT);
+  const float ratio = cylinderAxisRatio(DLRAT);
   float integral = 0.0f;
   std::int32_t warned = 0;
   ELPCOF(ratio, 1.0f, 0, 1, integral, unit, kKeyboardUnit, warned, 0);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "../ship/ship_fixture.h"  // relative: the benchmark includes this file too
+#include "disc_buoy.h"
 #include "dataset/tpcm.h"
 #include "platform/units.h"
 #include "waves/wavcom.h"
@@ -21,19 +22,8 @@ inline constexpr int kDiscPeriods = 39;
 inline void setDiscDataSet(float first = 2.0f, float step = 0.5f, int count = kDiscPeriods) {
   Tpcm& t = TPCM;
   t.EDUNIT = kScreenUnit;
-  t.VESTYP = 4;
+  setDiscBuoy();
   t.DEPTH = 200.0f;
-  t.DWATR = 64.0f;
-  t.TDISPL = 482.5486f;
-  t.TAWP = 1256.6371f;
-  t.VKB = 3.0f;
-  t.VKG = 4.0f;
-  t.VKML = 19.6667f;
-  t.VKMT = 19.6667f;
-  t.TDRAFT = 6.0f;
-  t.TPGYR = 8.0f;
-  t.TRGYR = 8.0f;
-  t.YGYR = 12.0f;
   t.TBILGR = 1.0f;
   t.SLPHT = 10.0f;
   t.XCURAR = 400.0f;

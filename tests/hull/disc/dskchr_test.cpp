@@ -162,28 +162,36 @@ TEST_F(DiscCharacteristics, UserPeriodsReplaceTheComputedFrequencies) {
   EXPECT_EQ(h.JR, 39);
 }
 
+// Each stop names the values to change with their page and item: the run's checks refuse such
+// hydrostatics before any stage, and a caller that skips them meets these.
 TEST_F(DiscCharacteristics, HydrostaticsWithoutAnEquivalentCylinderStop) {
   struct Case {
     const char* name;
     void (*edit)();
+    const char* says;
   };
   const Case cases[] = {
-      {"no water plane", [] { TPCM.TAWP = 0.0f; }},
-      {"no water density", [] { TPCM.DWATR = 0.0f; }},
+      {"no water plane", [] { TPCM.TAWP = 0.0f; },
+       "the disc model has no water plane area of its own and takes its equivalent cylinder's radius from the "
+       "vessel water plane area (page 5, item 7), which must be above 0."},
+      {"no water density", [] { TPCM.DWATR = 0.0f; }, "without a water density (page 1, item 5) above 0."},
       // KB 16 ft above KG: the cylinder's draft would be 2 + sqrt(4 - 192) ft.
-      {"buoyancy far above gravity", [] { TPCM.VKB = 20.0f; }},
+      {"buoyancy far above gravity", [] { TPCM.VKB = 20.0f; },
+       "no equivalent cylinder for the input hydrostatics; check the displacement, center of buoyancy, center of "
+       "gravity, water plane area and draft (page 5, items 1, 4, 5, 7 and 10)"},
+      // 0.01 ft^2: R = sqrt(0.01 / pi) = 0.0564 ft, E = 2 + sqrt(4 + 2 * 7539.8 / 0.01) = 1230 ft, so
+      // E / R = 21,800, beyond the 707.1 whose added mass its integral forms.
+      {"a cylinder too slender", [] { TPCM.TAWP = 0.01f; },
+       "times as deep as its radius, too slender or too flat for its added mass to be formed; check the water "
+       "plane area (page 5, item 7)"},
   };
   for (const Case& c : cases) {
     SetUp();
     c.edit();
     ConsoleCapture console("\n");
     EXPECT_EQ(stopStatus([] { DSKCHR(); }), 1) << c.name;
-    EXPECT_TRUE(contains(console.screen(),
-                         "\n ++> Disc buoy characteristics: no equivalent cylinder for the input\n"
-                         "     hydrostatics; check the displacement, water plane area, KB, KG and\n"
-                         "     draft and retry.\n"))
-        << c.name << ":\n"
-        << console.screen();
+    EXPECT_TRUE(contains(testing_support::flatMessage(console.screen()), c.says)) << c.name << ":\n"
+                                                                                   << console.screen();
   }
 }
 

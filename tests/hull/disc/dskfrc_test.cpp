@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"
@@ -18,6 +19,7 @@
 #include "hull/himem.h"
 #include "support/checks.h"
 #include "support/console_capture.h"
+#include "util/float_bisection.h"
 #include "waves/wavcom.h"
 
 namespace qv {
@@ -57,6 +59,38 @@ void forcesAt(float headingDeg) {
 }
 
 // ---- The pieces with a textbook meaning ----
+
+// The added mass's integral at each end of the ratios of draft to radius whose points it takes, as
+// the model's own test finds them (dataset/equivalent_cylinder, which the run's checks ask), and one
+// float beyond: the integral itself takes the end and stops beyond it. Its points are twice the
+// ratio's square (or its inverse's), at most 1,000,000: the ends are sqrt(500,000) = 707.107 and
+// its inverse. A cylinder that deep moving broadside has the added mass of its section, c -> 1; one
+// that flat moving edgewise has almost none, c -> 0.
+TEST(DiscForceTerms, AddedMassIntegralAtTheEndsOfItsPoints) {
+  const struct {
+    const char* name;
+    float edge;     // the last ratio the test takes
+    double ratio;   // the closed form of the end
+    double c;       // the limit of the added mass
+  } cases[] = {
+      {"slender", lastHolding(1.0f, 1.0e4f, addedMassIntegrable), std::sqrt(500000.0), 1.0},
+      {"flat", lastHolding(1.0f, 1.0e-4f, addedMassIntegrable), 1.0 / std::sqrt(500000.0), 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float beyond = std::nextafter(c.edge, c.ratio > 1.0 ? 1.0e4f : 0.0f);
+    EXPECT_TRUE(IsClose(c.edge, c.ratio, 1e-6));
+    EXPECT_FALSE(addedMassIntegrable(beyond));
+    // Each call warns of its many points once and pauses.
+    ConsoleCapture console("\n\n");
+    float coefficient = -1.0f;
+    EXPECT_EQ(stopStatus([&] { coefficient = disc::horizontalAddedMass(c.edge, kScreenUnit); }), -1);
+    EXPECT_NEAR(coefficient, c.c, 0.01);
+    EXPECT_EQ(stopStatus([&] { disc::horizontalAddedMass(beyond, kScreenUnit); }), 1);
+    EXPECT_TRUE(testing_support::contains(console.screen(), "needs more than 1000000 integration points"))
+        << console.screen();
+  }
+}
 
 TEST(DiscForceTerms, BesselFunctionsAgainstTheStandardLibrary) {
   for (float x : {0.05f, 0.5f, 1.0f, 1.5707964f, 3.0f, 6.139341f, 10.0f, 14.0f}) {
