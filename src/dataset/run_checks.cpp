@@ -955,23 +955,72 @@ std::string_view columnHullName(std::int32_t vestyp) {
   }
 }
 
+namespace {
+
+constexpr int kHullMembers = 50;  // the extent of the hull-member table
+int hullMemberCount() { return std::clamp<int>(TPCM.NCYL, 0, kHullMembers); }
+// A member whose ends coincide is no member at all.
+bool noMember(int i) {
+  const Tpcm& t = TPCM;
+  return t.RCYLB(1, i) == t.RCYLT(1, i) && t.RCYLB(2, i) == t.RCYLT(2, i) && t.RCYLB(3, i) == t.RCYLT(3, i);
+}
+
+}  // namespace
+
+bool hullMemberCrosses(float draft) {
+  const Tpcm& t = TPCM;
+  for (int i = 1; i <= hullMemberCount(); ++i) {
+    if (noMember(i)) continue;
+    // As the hull model cuts it: a member touching the waterline with its lower end is dry.
+    const WetPart wet = wetPart(&t.RCYLB(1, i), &t.RCYLT(1, i), draft);
+    if (wet.crossing() && !wet.dry()) return true;
+  }
+  return false;
+}
+
+float hullMembersVirtualVolume(float draft) {
+  const Tpcm& t = TPCM;
+  double volume = 0.0;
+  for (int i = 1; i <= hullMemberCount(); ++i) {
+    if (noMember(i)) continue;
+    const WetPart wet = wetPart(&t.RCYLB(1, i), &t.RCYLT(1, i), draft);
+    if (wet.dry()) continue;
+    const float added = std::max({t.CYLCM(1, i), t.CYLCM(2, i), t.CYLCM(3, i), 0.0f});
+    volume += (1.0 + added) * wet.WLEN * std::fabs(t.XAREA(i));
+  }
+  return static_cast<float>(volume);
+}
+
+std::vector<DraftSpan> crossingDraftSpans() {
+  const Tpcm& t = TPCM;
+  std::vector<DraftSpan> spans;
+  for (int i = 1; i <= hullMemberCount(); ++i) {
+    const float base = t.RCYLB(3, i), top = t.RCYLT(3, i);
+    if (noMember(i) || !(base != top) || !std::isfinite(base) || !std::isfinite(top)) continue;
+    spans.push_back({std::min(base, top), std::max(base, top)});
+  }
+  std::sort(spans.begin(), spans.end(), [](const DraftSpan& a, const DraftSpan& b) { return a.low < b.low; });
+  // Spans that only touch stay apart: at the draft where they meet the one member lies under the
+  // water and the other only touches it.
+  std::vector<DraftSpan> joined;
+  for (const DraftSpan& s : spans) {
+    if (!joined.empty() && s.low < joined.back().high) {
+      joined.back().high = std::max(joined.back().high, s.high);
+    } else {
+      joined.push_back(s);
+    }
+  }
+  return joined;
+}
+
 std::optional<RunFinding> semiWaterlineFinding() {
   const Tpcm& t = TPCM;
   const bool semiModel = t.VESTYP != kShipVessel && t.VESTYP != kJackUp && t.SEMI_LIKE != 0;
   if (!vesselRuns() || !semiModel) return std::nullopt;
-  constexpr int kHullMembers = 50;  // the extent of the hull-member table
-  const int count = std::clamp<int>(t.NCYL, 0, kHullMembers);
   int members = 0;
-  for (int i = 1; i <= count; ++i) {
-    const float* base = &t.RCYLB(1, i);
-    const float* top = &t.RCYLT(1, i);
-    if (base[0] == top[0] && base[1] == top[1] && base[2] == top[2]) continue;  // no member at all
-    ++members;
-    float D[3], DC[3], XLEN = 0.0f, WLEN = 0.0f, FAC = 0.0f;
-    std::int32_t ICODE = kMemberBelow;
-    WPCHEK(base, top, t.DRAFT, D, DC, XLEN, WLEN, FAC, ICODE);
-    if (ICODE == kMemberRising || ICODE == kMemberFalling) return std::nullopt;
-  }
+  for (int i = 1; i <= hullMemberCount(); ++i)
+    if (!noMember(i)) ++members;
+  if (members > 0 && hullMemberCrosses(t.DRAFT)) return std::nullopt;
   const std::string hull(columnHullName(t.VESTYP));
   if (members == 0) {
     // No page of this editor takes hull members, so the way to them is named.
@@ -984,11 +1033,17 @@ std::optional<RunFinding> semiWaterlineFinding() {
                        "     replaces every stored word, so import first, then edit. Or choose",
                        "     another vessel type (page 5, item 11)."}};
   }
-  return RunFinding{true,
-                    {" ++> Fatal Warning: No hull member of the " + hull + " crosses the",
-                     "     waterline at the draft of " + messageValue(t.DRAFT) + " (page 5, item 10): the hull has no",
-                     "     waterplane and every response of the run would be 0. Give a draft that",
-                     "     its columns cross, or choose another vessel type (page 5, item 11)."}};
+  const std::string what = "No hull member of the " + hull + " crosses the waterline at the draft of " +
+                           messageValue(t.DRAFT) +
+                           " (page 5, item 10): the hull has no waterplane and every response of the run would "
+                           "be 0. ";
+  // Members that all lie level cross the waterline at no draft.
+  const std::string remedy = crossingDraftSpans().empty()
+                                 ? "Its members all lie level, so that none crosses the waterline at any draft: "
+                                   "choose another vessel type (page 5, item 11)."
+                                 : "The analysis needs a draft that one of them crosses, " + admittedRange(t.DRAFT) +
+                                       ", or another vessel type (page 5, item 11).";
+  return RunFinding{true, flowingLines(" ++> Fatal Warning: ", what + remedy)};
 }
 
 std::optional<RunFinding> discFeedbackFinding() {

@@ -231,6 +231,25 @@ std::optional<RunFinding> submergedPiercingFinding();
 // of the editor takes them.
 std::optional<RunFinding> semiWaterlineFinding();
 
+// The drafts at which a member of the column-stabilised hull's member table crosses the waterline,
+// as its hull model cuts the members (numlib/member_geometry, wetPart): above a member's lower end
+// and below its upper one. Each span of such drafts, open at both ends, joins the members' spans
+// that overlap; in ascending order, none for a table whose members all lie level. The draft's row
+// of the registry of bounds (value_ranges) names the span around the draft, and semiWaterlineFinding
+// refuses a draft in none; whether one crosses at a draft is hullMemberCrosses, the comparison of
+// the hull model itself.
+struct DraftSpan {
+  float low;   // the lowest lower end of the members it joins [ft | m above the keel]
+  float high;  // their highest upper end [ft | m above the keel]
+};
+std::vector<DraftSpan> crossingDraftSpans();
+bool hullMemberCrosses(float draft);
+// The virtual volume of the hull members under water at the draft, as the hull model cuts them: each
+// member's wet volume (its wetted length times its cross-section) times 1 plus its largest added-mass
+// coefficient [ft^3 | m^3]. It bounds the hull's added masses and the inertia forces of the waves on
+// it; the displacement's row of the registry of bounds takes its least from it.
+float hullMembersVirtualVolume(float draft);
+
 // A discus buoy analysed with mooring feedback (MORFBK 1, page 7, item 13) on a data set that holds
 // no mooring line (NLIN of the mooring section below 1; this program neither edits nor stores that
 // section): the lines would give the buoy's surge, sway and yaw their springs, and without them each

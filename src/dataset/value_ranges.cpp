@@ -763,11 +763,37 @@ bool belowBuoyancyCentre(float metacentre) {
   return buoyancyCentreSound() && belowBound(metacentre, TPCM.TVKB);
 }
 bool metacentreUpright(bool roll);
+// The column-stabilised hull model takes the hull's mass, weight and restoring from the displacement,
+// but its added masses and inertias and the wave forces on it from its members under water at the
+// draft: a displacement far below what they displace leaves a hull of added mass alone. Each member
+// adds at most its virtual mass, (1 + its largest added-mass coefficient) times its volume under
+// water; V, their sum, bounds the model's heave, roll and pitch inertia beyond the hull's own (at a
+// lever within the extent whose gyradius the least metacentric height swings in 999.99 s), and its
+// dimensionless surge and sway forces, the inertia forces on the members over the displacement
+// (each at most the water's mass in V times the wave's horizontal acceleration, g k). The natural
+// periods then grow at most by the root of 1 + V / the displaced volume: the summary prints them to
+// 99999.9 s (F7.1), a hundred times 999.99 s, so V may be at most 10^4 - 1 times the displaced
+// volume; and the forces stay within 10^4, which the response report's fields (F10.3) print.
+constexpr float kLongestReportedPeriod = 999.99f;  // [s]
+constexpr float kLongestPrintedPeriod = 99999.9f;  // [s] F7.1 of the summary's natural periods
+Range semiDisplacement() {
+  if (selectHull() != HullKind::kSemi || !sound(waterDensityOf())) return {};
+  const float draft = vesselDraft();
+  if (!sound(draft)) return {};
+  const float virtualVolume = hullMembersVirtualVolume(draft);
+  if (!sound(virtualVolume)) return {};
+  const double growth = static_cast<double>(kLongestPrintedPeriod) / kLongestReportedPeriod;
+  const double least = virtualVolume / (growth * growth - 1.0) * TPCM.DWATR / 1000.0;
+  return {rounded(static_cast<float>(least),
+                  "the virtual mass of the hull members under water over 9999: below it the semi-submersible's "
+                  "natural periods and dimensionless forces outgrow its reports"),
+          {}};
+}
 // A hull's displaced volume fits in the box of its waterline length, beam and draft. The ship hull
 // model takes the hull as the box of its displaced volume with its two metacentres, which holds no
 // more than the box of the largest volume with them (dataset/equivalent_box); that bound is judged
 // once the metacentres float the vessel upright (metacentreUpright), as their own checks ask
-// whatever the displacement.
+// whatever the displacement. A semi-submersible's is besides at least its members' least above.
 Range displacement(int) {
   const Tpcm& t = TPCM;
   const bool boxed =
@@ -781,8 +807,10 @@ Range displacement(int) {
     return atMost(largest, "the displacement of the largest box with the metacentres KMT and KML, page 5, items 2 "
                            "and 3, which the ship's hull model takes the hull for");
   }
-  if (!boxed) return {};
-  return atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10");
+  const Range members = semiDisplacement();
+  if (!boxed) return members;
+  return leaning(atMost(box, "the displacement of a box of the waterline length, beam and draft, page 5, items 8 to 10"),
+                 members);
 }
 float displacementOf() {
   return leanedOnce(Leaned::kDisplacement, [] { return leanedOn(TPCM.DISPL, Need::kPositive, displacement); });
@@ -799,18 +827,25 @@ Range waterplane() {
 // restoring, and those ratios grow as the square of the hull's heave period over the wave's, their
 // spectra as its fourth power: a waterplane near 0 overflows single precision. The waterplane that
 // floats the displacement with a heave period of 999.99 s, the longest a report prints, keeps the
-// ratio within 10^4 at the shortest wave period of 0.1 s; no hull floats on less (0 leaves it to the
-// hull model, which takes its box's). The disc model has no waterplane of its own: it forms its
-// equivalent cylinder from the area (discWaterplane).
-constexpr float kLongestReportedPeriod = 999.99f;  // [s]
+// ratio within 10^4 at the shortest wave period of 0.1 s; no hull floats on less. 0 leaves it to the
+// hull model, which takes its box's; but the column-stabilised model takes its heave restoring from
+// the area typed alone (its members' waterplane is an estimate it only compares with it): on 0 it
+// has none, and its heave an infinite natural period, which its summary cannot print. It takes no 0
+// but where the user gives the heave period (page 7, item 7), which then sets that restoring. The
+// disc model has no waterplane of its own: it forms its equivalent cylinder from the area
+// (discWaterplane).
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
 bool discHull() { return selectHull() == HullKind::kDisc; }
 Range discWaterplane(float ownLeast);
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
-  if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf()))
-    return discHull() ? together(wider, discWaterplane(0.0f)) : wider;
+  const bool semi = selectHull() == HullKind::kSemi;
+  const bool ownless = semi && !heavePeriodOn();
+  if (!unitsKnown() || !sound(displacementOf()) || !sound(waterDensityOf())) {
+    if (discHull()) return together(wider, discWaterplane(0.0f));
+    return ownless ? together(wider, Range{openAt(0.0f, "the hull model's heave restoring"), {}}) : wider;
+  }
   const float g = gravityOf(TPCM.NUNTS);
   const float omega = kTwoPi / kLongestHeavePeriod;
   // Up to the figure the message shows: the waterplane of a heave period of 999.99 s is the least,
@@ -828,7 +863,9 @@ Range hullWaterplane(int) {
     return together(together(wider, floats), discWaterplane(static_cast<float>(least)));
   }
   floats.hole = std::move(heave);
-  floats.zeroOf = "the hull model's own";
+  floats.zeroOf = semi ? "no waterplane: the heave period given, page 7, item 8, sets the heave restoring"
+                       : "the hull model's own";
+  floats.zero = !ownless;
   return together(wider, floats);
 }
 // The metacentre lies above the centre of buoyancy, and above the draft by at most the inertia of
@@ -849,6 +886,47 @@ Range metacentre(float span, float across) {
 Range draft(int) {
   if (!vesselStages() || !std::isfinite(depth())) return {};
   return {{}, openAt(depth(), kDepth)};
+}
+// The column-stabilised hull model cuts its members at the draft, and has a waterplane only where
+// one of them crosses the waterline (semiWaterlineFinding refuses any other draft): the drafts above
+// the lower end and below the upper end of a member, the members whose spans overlap joined
+// (crossingDraftSpans). The span named is the one around the draft, or where the draft lies in none
+// the nearest one (the lower of two as near), with the others said beside it; its ends are the
+// members', the comparison the model's.
+// A span whose lower end lies at the water depth or deeper holds no draft the depth leaves: where
+// every span does, the depth is the value to change, and the draft's own bound below it is named.
+constexpr std::string_view kCrossed = "the drafts at which a hull member crosses the waterline";
+Range semiDraft(int) {
+  if (!anyRuns(kVesselPasses) || selectHull() != HullKind::kSemi) return {};
+  std::vector<DraftSpan> spans = crossingDraftSpans();
+  const float bed = depth();
+  if (std::isfinite(bed)) std::erase_if(spans, [bed](const DraftSpan& s) { return !(s.low < bed); });
+  if (spans.empty()) return {};
+  const float draft = TPCM.DRAFT;
+  const auto distance = [draft](const DraftSpan& s) {
+    if (!std::isfinite(draft)) return 0.0f;
+    return draft <= s.low ? s.low - draft : draft >= s.high ? draft - s.high : 0.0f;
+  };
+  const DraftSpan* nearest = &spans.front();
+  for (const DraftSpan& s : spans)
+    if (distance(s) < distance(*nearest)) nearest = &s;
+  Words crossed = kCrossed;
+  if (spans.size() > 1) {
+    // The other spans are named beside it: beyond its ends not every draft fails.
+    crossed = [spans, nearest = *nearest] {
+      std::string text = std::string(kCrossed) + " around the draft; members cross it too at drafts";
+      const char* joint = " ";
+      for (const DraftSpan& s : spans) {
+        if (s.low == nearest.low) continue;
+        text += joint + ("above " + messageValue(s.low) + " and below " + messageValue(s.high));
+        joint = ", ";
+      }
+      return text;
+    };
+  }
+  Range r{openAt(nearest->low, crossed), openAt(nearest->high, crossed)};
+  r.refuses = [](float d) { return !hullMemberCrosses(d); };
+  return r;
 }
 // The centre of buoyancy lies in the hull under water.
 Range buoyancyCentre(int) {
@@ -1616,7 +1694,7 @@ constexpr FloatValue kFloatValues[] = {
      false, vesselBeam},
     // The statics hold a buoyant riser's top at the keel.
     {"Mean vessel draft", {5, 10}, Need::kPositive, {{kVessel}, {kStatics, attachedRiser}},
-     [](int) -> float& { return TPCM.DRAFT; }, one, false, draft},
+     [](int) -> float& { return TPCM.DRAFT; }, one, false, draft, AmountForm::kMessage, semiDraft},
     // Page 6, vessel inertia and motion.
     {"Pitch Gyradius", {6, 1}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.PGYR; }, one, false,
      vesselGyradius},

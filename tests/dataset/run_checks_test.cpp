@@ -1595,7 +1595,10 @@ TEST_F(FileSeaWarnings, AreAmongTheRunFindings) {
 
 // The semi-submersible's hull model cuts its members at the draft (20 ft): without a member through
 // the water surface the hull has no waterplane and the run's responses would all be 0. Fatal where
-// the vessel is analysed with that model; its columns cross, its pontoons do not.
+// the vessel is analysed with that model; its columns cross, its pontoons do not. A member crosses
+// where its lower end lies under the water and its upper end above it: one that only touches the
+// water with its lower end is dry, as the model cuts it. The refusal names the span of drafts its
+// members cross around the draft, from their heights above the keel.
 class SemiWaterline : public testing_support::HullMemberTest {};
 
 TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
@@ -1604,27 +1607,44 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
   using testing_support::putMember;
   // No page of the editor takes hull members: the refusal says where they come from.
   const auto emptyTable = [](const std::string& hull) {
-    return std::vector<std::string>{
-        " ++> Fatal Warning: The " + hull + "'s hull-member table is empty:",
-        "     the hull has no waterplane and every response of the run would be 0.",
-        "     No page of this editor takes hull members: open a data set that holds",
-        "     them, or import them with page 19, choice 7, from a data file of the",
-        "     semi-submersible program Dorvane or of a mooring program. The import",
-        "     replaces every stored word, so import first, then edit. Or choose",
-        "     another vessel type (page 5, item 11)."};
+    return " ++> Fatal Warning: The " + hull + "'s hull-member table is empty: the hull has no waterplane and "
+           "every response of the run would be 0. No page of this editor takes hull members: open a data set that "
+           "holds them, or import them with page 19, choice 7, from a data file of the semi-submersible program "
+           "Dorvane or of a mooring program. The import replaces every stored word, so import first, then edit. Or "
+           "choose another vessel type (page 5, item 11).";
   };
-  const std::vector<std::string> empty = emptyTable("semi-submersible");
-  const auto noneCrossing = [](const std::string& draft, const std::string& hull = "semi-submersible") {
-    return std::vector<std::string>{
-        " ++> Fatal Warning: No hull member of the " + hull + " crosses the",
-        "     waterline at the draft of " + draft + " (page 5, item 10): the hull has no",
-        "     waterplane and every response of the run would be 0. Give a draft that",
-        "     its columns cross, or choose another vessel type (page 5, item 11)."};
+  const std::string empty = emptyTable("semi-submersible");
+  const auto noneCrossing = [](const std::string& draft, const std::string& remedy,
+                               const std::string& hull = "semi-submersible") {
+    return " ++> Fatal Warning: No hull member of the " + hull + " crosses the waterline at the draft of " + draft +
+           " (page 5, item 10): the hull has no waterplane and every response of the run would be 0. " + remedy;
+  };
+  // The drafts a member crosses: above its lower end, below its upper end.
+  const auto crossedBetween = [](const std::string& low, const std::string& high, const std::string& others = "") {
+    return "The analysis needs a draft that one of them crosses, a value above " + low + " and below " + high +
+           " (the drafts at which a hull member crosses the waterline" +
+           (others.empty() ? "" : " around the draft; members cross it too at drafts " + others) +
+           "), or another vessel type (page 5, item 11).";
+  };
+  const std::string level =
+      "Its members all lie level, so that none crosses the waterline at any draft: choose another vessel type "
+      "(page 5, item 11).";
+  // Two columns at the draft `draft`: the first from the keel up to `firstTop`, the second from
+  // `secondBase` to `secondTop`.
+  const auto twoColumns = [](float firstTop, float secondBase, float secondTop, float draft) {
+    return [=] {
+      putMember(1, column(-30, 0));
+      TPCM.RCYLT(3, 1) = firstTop;
+      putMember(2, column(30, 0));
+      TPCM.RCYLB(3, 2) = secondBase;
+      TPCM.RCYLT(3, 2) = secondTop;
+      TPCM.DRAFT = draft;
+    };
   };
   struct Case {
     const char* what;
     std::function<void()> edit;
-    std::vector<std::string> expected;  // empty: no finding
+    std::string expected;  // empty: no finding
   };
   const Case cases[] = {
       {"an empty table", [] {}, empty},
@@ -1641,25 +1661,62 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
          putMember(2, column(0, 0));
        },
        {}},
-      {"pontoons alone",
-       [] {
+      {"pontoons alone", [] {
          putMember(1, pontoon(-20));
          putMember(2, pontoon(20));
        },
-       noneCrossing("20.00")},
+       noneCrossing("20.00", level)},
       {"the columns under water (their tops at 40 ft)",
        [] {
          putMember(1, column(-30, 0));
          putMember(2, column(30, 0));
          TPCM.DRAFT = 45.0f;
        },
-       noneCrossing("45.00")},
+       noneCrossing("45.00", crossedBetween("0", "40.00"))},
+      {"a column's top at the waterline: under water",
+       [] {
+         putMember(1, column(-30, 0));
+         TPCM.DRAFT = 40.0f;
+       },
+       noneCrossing("40.00", crossedBetween("0", "40.00"))},
+      {"a column a hair below its top: crosses", [] {
+         putMember(1, column(-30, 0));
+         TPCM.DRAFT = 39.99f;
+       },
+       {}},
       {"a column in the air (from 25 ft up)",
        [] {
          putMember(1, column(-30, 0));
          TPCM.RCYLB(3, 1) = 25.0f;
        },
-       noneCrossing("20.00")},
+       noneCrossing("20.00", crossedBetween("25.00", "40.00"))},
+      {"a column's lower end at the waterline: dry",
+       [] {
+         putMember(1, column(-30, 0));
+         TPCM.RCYLB(3, 1) = 20.0f;
+       },
+       noneCrossing("20.00", crossedBetween("20.00", "40.00"))},
+      {"the same column entered from its top: dry", [] {
+         putMember(1, {{-30.0f, 0.0f, 40.0f}, {-30.0f, 0.0f, 20.0f}, {10.0f, 10.0f, 20.0f}});
+       },
+       noneCrossing("20.00", crossedBetween("20.00", "40.00"))},
+      {"its lower end a hair under the waterline: crosses", [] {
+         putMember(1, column(-30, 0));
+         TPCM.RCYLB(3, 1) = 19.99f;
+       },
+       {}},
+      {"a brace from 10 to 30 ft entered from its top: crosses", [] {
+         putMember(1, {{20.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 10.0f}, {3.0f, 3.0f, 28.28f}});
+       },
+       {}},
+      {"two spans, 0 to 15 and 25 to 40 ft: the nearer above", twoColumns(15.0f, 25.0f, 40.0f, 22.0f),
+       noneCrossing("22.00", crossedBetween("25.00", "40.00", "above 0.00 and below 15.00"))},
+      {"two spans, 0 to 15 and 25 to 40 ft: the nearer below", twoColumns(15.0f, 25.0f, 40.0f, 18.0f),
+       noneCrossing("18.00", crossedBetween("0", "15.00", "above 25.00 and below 40.00"))},
+      {"two spans that touch at 15 ft: at 15 ft none crosses", twoColumns(15.0f, 15.0f, 40.0f, 15.0f),
+       noneCrossing("15.00", crossedBetween("0", "15.00", "above 15.00 and below 40.00"))},
+      {"overlapping spans join", twoColumns(15.0f, 10.0f, 30.0f, 35.0f),
+       noneCrossing("35.00", crossedBetween("0", "30.00"))},
       {"members whose ends coincide: no members at all",
        [] {
          putMember(1, column(-30, 0));
@@ -1676,7 +1733,7 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
          putMember(1, column(0, 0));
          TPCM.DRAFT = 45.0f;
        },
-       noneCrossing("45.00", "caisson spar")},
+       noneCrossing("45.00", crossedBetween("0", "40.00"), "caisson spar")},
       {"a ship: another hull model", [] { TPCM.VESTYP = kShipVessel; TPCM.SEMI_LIKE = 0; }, {}},
       {"a free SALM: no vessel", [] { TPCM.FRESLM = 1; }, {}},
       {"the statics alone", [] { TPCM.LQUAS = 0; }, {}},
@@ -1695,7 +1752,12 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
     ASSERT_EQ(findings.size(), c.expected.empty() ? 0u : 1u);
     if (c.expected.empty()) continue;
     EXPECT_TRUE(findings[0].fatal);
-    EXPECT_EQ(findings[0].lines, c.expected);
+    std::string text;
+    for (const std::string& line : findings[0].lines) {
+      EXPECT_LE(line.size(), 80u) << line;
+      text += line + "\n";
+    }
+    EXPECT_EQ(testing_support::flatMessage(text), c.expected);
   }
 }
 

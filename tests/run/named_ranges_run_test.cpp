@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -294,20 +295,8 @@ struct KnownFault {
   const char* label;
   const char* figure;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // The semi-submersible's model stops where no hull member crosses the waterline at the draft
-    // ("No hull member of the semi-submersible crosses the waterline at the draft of 50.00 (page 5,
-    // item 10)"), a check of the draft its row does not hold: the draft's range names "above 0 and
-    // below 100.00 (the water depth)".
-    {"yoke-semi-submersible", "Mean vessel draft", "50.00"},
-    {"yoke-semi-submersible", "Mean vessel draft", "99.99"},
-    // A displacement of 0.01 t, inside "above 0 and at most 39695.14", runs with status 0 and prints
-    // the semi-submersible's heave RAO in TANKRAO as asterisks.
-    {"yoke-semi-submersible", "Vessel displacement", "0.01"},
-    // A waterplane of 0, "the hull model's own", stops in VESL1: "a result of periodLine is
-    // infinite", an internal error.
-    {"yoke-semi-submersible", "Vessel water plane area", "0"},
-};
+// None is known now: a fault found is added here, named, until it is mended.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 const KnownFault* knownFault(const std::string& caseName, const Point& p) {
   for (const KnownFault& k : kKnownFaults) {
     const std::string figure = std::string(" ") + k.figure;
