@@ -831,7 +831,7 @@ Range waterplane() {
 // hull model, which takes its box's; but the column-stabilised model takes its heave restoring from
 // the area typed alone (its members' waterplane is an estimate it only compares with it): on 0 it
 // has none, and its heave an infinite natural period, which its summary cannot print. It takes no 0
-// but where the user gives the heave period (page 7, item 7), which then sets that restoring. The
+// but where the user gives the heave period (page 7, items 7 and 8), which then sets that restoring. The
 // disc model has no waterplane of its own: it forms its equivalent cylinder from the area
 // (discWaterplane).
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
