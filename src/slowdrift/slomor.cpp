@@ -376,9 +376,19 @@ StableRoot scanHeadings() {
     // The search runs over the angle from L, below 1 rad, where the root finder's tolerance is
     // absolute: an equilibrium at 4 rad is found as closely as one at 0, and turning the whole
     // environment turns it. The loads read the trial heading in EQUILB VESANG.
-    const auto torqueFromL = [L](float& fromL) {
+    // The search's first trial is the interval's lower end, whose moment the energy sum takes: it is
+    // kept rather than computed again (each moment costs the vessel's relative motions and its drift
+    // loads at the heading).
+    float atL = 0.0f;
+    bool atLKept = false;
+    const auto torqueFromL = [L, &atL, &atLKept](float& fromL) {
       EQUILB.VESANG = L + fromL;
-      return TORQUE(EQUILB.VESANG);
+      const float moment = TORQUE(EQUILB.VESANG);
+      if (fromL == 0.0f && !atLKept) {
+        atL = moment;
+        atLKept = true;
+      }
+      return moment;
     };
     float fromL = 0.0f;
     float F = 0.0f;
@@ -386,7 +396,7 @@ StableRoot scanHeadings() {
     RTMI2(fromL, F, torqueFromL, 0.0f, U - L, kHeadingTolerance, 0.0f, 100, IER);
     q.VESANG = L + fromL;
     if (IER == kRootNotConverged) stopStage({" ++> ITERATION OVERFLOW IN VANTREL... CHECK DATA FILE AND RETRY"});
-    E += TORQUE(L) * DPHI;  // the left-rectangle integral of the moment, advanced every interval
+    E += (atLKept ? atL : TORQUE(L)) * DPHI;  // the left-rectangle integral of the moment, advanced every interval
     if (IER == kRootFound) recordEquilibrium(E, stable);
   } while (U <= kScanLast);
 
