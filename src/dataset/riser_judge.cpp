@@ -11,13 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/auxiliary_table.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "numlib/load_offset_curve.h"
 #include "numlib/load_offset_table.h"
 #include "numlib/storm_peak.h"
 #include "platform/block_reset.h"
 
 namespace qv {
+
+namespace {
+
+// A load far beyond any that a report prints, to which a riser's curve is followed where nothing
+// brings its members into line [kips | t].
+constexpr double kRiserCurveReach = 1.0E6;
+
+}  // namespace
 
 std::optional<HeldRiser> heldRiser(bool afterStatics) {
   const Tpcm& t = TPCM;
@@ -139,91 +149,89 @@ RiserTable riserTable(const HeldRiser& riser, const RiserReach& reach, const Sta
   return table;
 }
 
+namespace {
+
+// The loads of the table the statics would build for a held column with its top at `height`
+// (riserTableRows); none where the run has no table.
+std::vector<float> riserTableLoads(const HeldColumn& column, double height, const RiserTable& table) {
+  if (sameColumn(column, table.column) && height == table.height) return table.load;
+  if (table.load.empty()) return {};  // no run's table: none to read
+  const StaticsTable& statics = table.statics;
+  std::vector<float> load(static_cast<std::size_t>(statics.points));
+  const auto last = static_cast<float>(tableLastLoad(column, height, statics.maximumLoad));
+  staticsTableLoads(last, statics.points, columnNetWeight(column), load.data());
+  return load;
+}
+
+}  // namespace
+
 TableRows riserTableRows(const HeldColumn& column, double height, const RiserTable& table) {
   if (sameColumn(column, table.column) && height == table.height) return {table.load, table.offset};
   TableRows rows;
-  if (table.load.empty()) return rows;  // no run's table: none to read
-  const StaticsTable& statics = table.statics;
-  rows.load.resize(static_cast<std::size_t>(statics.points));
-  const auto last = static_cast<float>(tableLastLoad(column, height, statics.maximumLoad));
-  staticsTableLoads(last, statics.points, columnNetWeight(column), rows.load.data());
+  rows.load = riserTableLoads(column, height, table);
   for (const float H : rows.load) rows.offset.push_back(static_cast<float>(rowTop(column, height, H) + tableShift(table, H)));
   return rows;
 }
 
+std::optional<float> riserTableLastLoad(const HeldColumn& column, double height, const RiserTable& table) {
+  const std::vector<float> load = riserTableLoads(column, height, table);
+  if (load.empty()) return std::nullopt;
+  return load.back();
+}
+
 namespace {
 
-// The storm's peak (stormPeak) on the riser's table `rows` (riserTableRows).
-StormPeak stormPeakOn(const HeldColumn& column, double height, const RiserReach& reach, const RiserTable& table,
-                      TableRows rows, double room) {
+// A load small against a held column's forces, which sets the steps in load on its curve: a
+// twentieth of its net weight, as the statics' least loaded point of a logarithmic table.
+double columnLoadScale(const HeldColumn& column) {
+  const double scale = 0.052 * std::fabs(static_cast<double>(columnNetWeight(column)));
+  return scale > 0.0 ? scale : 1.0;
+}
+
+}  // namespace
+
+StormPeak stormPeak(const HeldColumn& column, double height, const RiserReach& reach, double room) {
   StormPeak peak;
   const double FE = reach.meanLoad;
   peak.meanBend = largestBend(heldColumnAngles(column, height, FE));
   peak.meanInLine = !heldColumnStandsClear(column, height, FE);
   peak.clearLoad = peak.meanInLine ? 0.0 : heldColumnClearLoadAbove(column, height, FE);
-  const std::size_t n = rows.load.size();
-  if (n < 2) {
-    peak.inLine = peak.meanInLine;
-    peak.clearOffset = std::numeric_limits<double>::infinity();
-    return peak;
-  }
-  // The table's rows; then rows of the column's own statics from the table's last load to the load
-  // that brings the members into line.
-  std::vector<float>& load = rows.load;
-  std::vector<float>& offset = rows.offset;
-  const double last = load.back();
-  const double lastTop = topOffset(column, height, last);
-  constexpr int kBeyondRows = 40;
-  if (std::isfinite(peak.clearLoad) && peak.clearLoad > last && last > 0.0) {
-    for (int i = 1; i <= kBeyondRows; ++i) {
-      const double H = last * std::pow(peak.clearLoad / last, static_cast<double>(i) / kBeyondRows);
-      load.push_back(static_cast<float>(H));
-      offset.push_back(static_cast<float>(offset[n - 1] + (topOffset(column, height, H) - lastTop)));
-    }
-  }
-  // The offset at which the members come into line, in the table's terms: the column's own top
-  // there and what the table adds to the run's riser's top at that load (within the table read
-  // between its rows, beyond it its last row's).
-  peak.clearOffset = std::isfinite(peak.clearLoad)
-                         ? topOffset(column, height, peak.clearLoad) + tableShift(table, peak.clearLoad)
-                         : std::numeric_limits<double>::infinity();
-
-  // The mean state and the spring on the table's rows, as the slow drift reads them.
-  const auto points = static_cast<std::int32_t>(n);
-  const auto mean = static_cast<float>(FE);
-  int interval = 1;
-  const float X0 = tableOffsetAtLoad(load.data(), offset.data(), points, mean, interval);
-  const float K = tableStiffness(load.data(), offset.data(), interval);
-  std::vector<float> energy(load.size());
-  tableEnergy(load.data(), offset.data(), static_cast<std::int32_t>(load.size()), energy.data());
-  const float E0 = tableEnergyAtOffset(offset.data(), energy.data(), points, X0);
+  // The riser's own load-offset curve: its top under the load and the user's auxiliary offset there,
+  // as the statics add it to their table's rows. The slow drift reads the run's riser on the same curve
+  // through its statics. The curve is the data set's, not the run's table's: a changed riser and the
+  // run's are read alike, and the run that makes a change judges the riser as the search for it did.
+  const OffsetCurve curve = [&](double H) {
+    return topOffset(column, height, H) + static_cast<double>(auxiliaryOffset(static_cast<float>(H)));
+  };
+  peak.clearOffset = std::isfinite(peak.clearLoad) ? curve(peak.clearLoad) : std::numeric_limits<double>::infinity();
+  const double X0 = curve(FE);
+  const double scale = columnLoadScale(column);
+  const double K = curveSpring(curve, FE, X0, scale);
   peak.meanOffset = X0;
-  // A table flat about the mean load holds the column stiffer than its statics resolve (loads below
-  // the least load of its shape leave its top where that load puts it): the slow drift moves it not
-  // at all, as a spring without bound would.
-  if (std::isinf(K) && K > 0.0f) {
+  // A curve flat about the mean load holds the column stiffer than its statics resolve: the slow
+  // drift moves it not at all, as a spring without bound would.
+  if (std::isinf(K) && K > 0.0) {
     peak.inLine = peak.meanInLine || !(X0 < peak.clearOffset);
     return peak;
   }
-  const float amplitude = reach.surgePeak ? reach.surgePeak(K) : 0.0f;
-  if (!(amplitude >= 0.0f) || !std::isfinite(amplitude)) {  // no amplitude to judge by
+  const float amplitude = reach.surgePeak ? reach.surgePeak(static_cast<float>(K)) : 0.0f;
+  if (!(amplitude >= 0.0f) || !std::isfinite(amplitude) || !(K > 0.0)) {  // no amplitude to judge by
     peak.inLine = true;
     return peak;
   }
-  float excursion = 0.0f;
-  std::int32_t at = 1;
-  NLNCR3(energy.data(), E0, offset.data(), amplitude, excursion, K, mean, X0, static_cast<std::int32_t>(load.size()),
-         at, 1);
-  peak.excursion = excursion;
-  peak.inLine = peak.meanInLine || !(X0 + room * static_cast<double>(excursion) < peak.clearOffset);
+  // The storm's peak on the curve, followed no further than the load that brings the members into
+  // line: a peak it does not hold there comes into line.
+  const double limit = std::isfinite(peak.clearLoad) ? std::max(peak.clearLoad, FE) : FE + kRiserCurveReach;
+  DisplacedStates states(curve, FE, X0, K, scale, limit);
+  const DisplacedState state = states.at(amplitude);
+  if (!state.held) {
+    peak.excursion = state.lastOffset - X0;
+    peak.inLine = true;
+    return peak;
+  }
+  peak.excursion = state.excursion;
+  peak.inLine = peak.meanInLine || !(X0 + room * peak.excursion < peak.clearOffset);
   return peak;
-}
-
-}  // namespace
-
-StormPeak stormPeak(const HeldColumn& column, double height, const RiserReach& reach, const RiserTable& table,
-                    double room) {
-  return stormPeakOn(column, height, reach, table, riserTableRows(column, height, table), room);
 }
 
 KeelReach keelReach(const HeldColumn& column, double height, const RiserReach& reach, const StormPeak& peak,
@@ -242,14 +250,14 @@ RiserVerdict judgeRiser(const HeldColumn& column, double height, const RiserReac
                         double room) {
   RiserVerdict verdict;
   verdict.foldedAtNoLoad = !heldColumnStandsClear(column, height, std::numeric_limits<double>::min());
-  TableRows rows = riserTableRows(column, height, table);
+  const std::optional<float> last = riserTableLastLoad(column, height, table);
   // The loads of the slow drift's equilibria beyond the table, compared in 4 bytes as its heading
   // scan compares them.
   for (const double F : reach.equilibriumLoads) {
-    const bool beyond = !rows.load.empty() && static_cast<float>(F) > rows.load.back();
+    const bool beyond = last && static_cast<float>(F) > *last;
     if (beyond && !heldColumnStandsClear(column, height, F)) verdict.lineLoad = std::max(verdict.lineLoad, F);
   }
-  verdict.peak = stormPeakOn(column, height, reach, table, std::move(rows), room);
+  verdict.peak = stormPeak(column, height, reach, room);
   verdict.keel = keelReach(column, height, reach, verdict.peak, room);
   return verdict;
 }

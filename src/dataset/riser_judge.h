@@ -105,26 +105,29 @@ struct TableRows {
 };
 TableRows riserTableRows(const HeldColumn& column, double height, const RiserTable& table);
 
-// The slow drift's storm peak for a held column with its top at `height`: its mean offset on its
-// table (riserTableRows) X0 (the offset at the mean load, read off as the slow drift reads it), the
-// table's spring there, and the surge's most probable largest amplitude at that spring (surgePeak),
-// `room` times it, carried through the table's surge energy to the peak offset (NLNCR3), as the
-// low-frequency report's extreme motion. Beyond the table's last load the statics of the column
-// itself continue it, up to the load under which its members come within kLeastMemberBend of line, so
-// that no offset past the table is read off an extrapolation. The storm's peak comes into line where
-// it reaches that load's offset; so do members within kLeastMemberBend of line under the mean load,
-// and a surge with no amplitude to judge by (none, or one the changed sources do not damp).
+// The last load of that table: the run's own for the run's riser; none where the run has no table.
+std::optional<float> riserTableLastLoad(const HeldColumn& column, double height, const RiserTable& table);
+
+// The slow drift's storm peak for a held column with its top at `height`, read on the column's own
+// load-offset curve as the slow drift reads the run's (numlib/load_offset_curve.h): the column's top
+// under a load plus the user's auxiliary offset there (dataset/auxiliary_table.h). Its mean offset X0 under
+// the mean load, the curve's spring there, the surge's most probable largest amplitude at that spring
+// (surgePeak), and the displaced state that amplitude reaches, as the low-frequency report's extreme
+// motion, inside the table or past it, followed no further than the load under which the members
+// come within kLeastMemberBend of line. The storm's peak comes into line where X0 and `room` times
+// its excursion reach that load's offset, or where no load short of it holds the state; so do members
+// within kLeastMemberBend of line under the mean load, and a surge with no amplitude to judge by
+// (none, or one the changed sources do not damp).
 struct StormPeak {
   bool meanInLine = false;   // the members within kLeastMemberBend of line under the mean load
   bool inLine = false;       // ... or the storm's peak offset reaching the offset where they come into line
   double meanBend = 0.0;     // the members' bend under the mean load (largestBend)
   double meanOffset = 0.0;   // X0 [ft | m], from the position under no load's table offset
-  double excursion = 0.0;    // the peak offset less X0 [ft | m], where not in line
+  double excursion = 0.0;    // the peak offset less X0 [ft | m] (where no load holds it, as far as the curve went)
   double clearOffset = 0.0;  // the offset at which the members come into line [ft | m]; infinity: none
   double clearLoad = 0.0;    // the load under which they do [kips | t]
 };
-StormPeak stormPeak(const HeldColumn& column, double height, const RiserReach& reach, const RiserTable& table,
-                    double room);
+StormPeak stormPeak(const HeldColumn& column, double height, const RiserReach& reach, double room);
 
 // The reserve and the motions that judge a riser at the mean state: its length less the hinge-to-keel
 // distance under the mean load, against the keel's wave-frequency peak along the hinge-keel line in

@@ -39,23 +39,20 @@ std::string alignmentRemedyText() {
 
 bool riserLoadsGuarded() { return attachedBuoyantRiser(TPCM.FRESLM, TPCM.IARCO); }
 
-bool fitsField(double value, int width, int decimals) {
-  // Well inside the field's digits a value fits; near its edge the printing itself decides, as it
-  // rounds.
-  const int digits = width - decimals - 1 - (std::signbit(value) ? 1 : 0);  // before the point
-  if (digits > 0 && std::fabs(value) < 0.9 * std::pow(10.0, digits)) return true;
-  return fmtF(value, width, decimals).find('*') == std::string::npos;
-}
+bool statisticsLoadsGuarded() { return TPCM.FRESLM == 0; }
 
 void requirePrintableLoad(float value, int width, int decimals, std::string_view routine, const std::string& what) {
-  if (!riserLoadsGuarded() || !std::isfinite(value) || fitsField(value, width, decimals)) return;
+  if (!std::isfinite(value) || fitsField(value, width, decimals)) return;
   const double limit = std::pow(10.0, width - decimals - 1 - (std::signbit(value) ? 1 : 0)) - std::pow(10.0, -decimals);
   const std::string field = fmtF(limit, 24, decimals);
+  const bool riser = riserLoadsGuarded();
+  const std::string growth = riser ? "The loads that the vessel's heave at the keel gives a buoyant riser grow without "
+                                     "bound as its members come into line. "
+                                   : "The loads that the vessel's motions give the column grow without bound as its "
+                                     "members come into line, and with the sea. ";
   const std::string text = what + " is " + forceText(value) + ", more than the report's field holds (" +
-                           field.substr(field.find_first_not_of(' ')) + "). " + meanMemberAnglesText() +
-                           ". The loads that the vessel's heave at the keel gives a buoyant riser grow without "
-                           "bound as its members come into line. " +
-                           alignmentRemedyText();
+                           field.substr(field.find_first_not_of(' ')) + "). " + meanMemberAnglesText() + ". " + growth +
+                           alignmentRemedyText() + (riser ? "" : " A calmer sea or swell (pages 15 and 16) lowers them.");
   const std::vector<std::string> lines = flowingLines(" ++> " + std::string(routine) + ": ", text);
   fatalStop(routine, TPCM.EDUNIT, std::span<const std::string>(lines), FatalWait::kPressReturn, kKeyboardUnit);
 }

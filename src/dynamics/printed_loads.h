@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/fortran_format.h"  // fitsField
+
 namespace qv {
 
 // "Under the mean load of 380.68 kips, member 1 (element 1) stands at 20.05 deg and member 2
@@ -26,16 +28,20 @@ std::string meanMemberAnglesText();
 // height; each with its page and item.
 std::string alignmentRemedyText();
 
-// Whether the run stops at a load its field cannot hold: an attached buoyant riser's.
+// Whether the response tables of DYNOUT stop at a load their field cannot hold: an attached buoyant
+// riser's.
 bool riserLoadsGuarded();
 
-// Whether `value` prints in a Fortran F field of `width` and `decimals` (fmtF) without asterisks.
-bool fitsField(double value, int width, int decimals);
+// Whether the member loads of the random-sea statistics stop at a load their field cannot hold: an
+// attached column's. Its wave-frequency loads grow without bound as its members come into line,
+// which a mean state carried past the load-offset table by the column's own statics may bring.
+bool statisticsLoadsGuarded();
 
-// Stops the run in `routine` when the load `value` of a buoyant riser, which it prints in an F
-// field of `width` and `decimals`, does not fit the field: " ++> " routine ": " `what` " is " the
-// value ", more than the report's field holds (" its limit ")." then the members' mean angles and
-// what to change. A value that is no number is the finite-value rule's (util/fortran_format.h).
+// Stops the run in `routine` when the load `value` of a column, which it prints in an F field of
+// `width` and `decimals`, does not fit the field: " ++> " routine ": " `what` " is " the value ",
+// more than the report's field holds (" its limit ")." then the members' mean angles and what to
+// change. A value that is no number is the finite-value rule's (util/fortran_format.h). The caller
+// asks where its loads are guarded (riserLoadsGuarded, statisticsLoadsGuarded).
 void requirePrintableLoad(float value, int width, int decimals, std::string_view routine, const std::string& what);
 
 }  // namespace qv

@@ -129,8 +129,6 @@ float offsetIncrementForNone(float range, std::int32_t capacity) {
 
 namespace {
 
-bool fitsField(float value, int width) { return fmtF(value, width, 2).find('*') == std::string::npos; }
-
 template <class Real>
 bool rowLoadsPrint(Real H, std::span<const Real> angles, std::span<const Real> V) {
   const std::size_t n = angles.size();
@@ -139,11 +137,11 @@ bool rowLoadsPrint(Real H, std::span<const Real> angles, std::span<const Real> V
     const Real phi = angles[j];
     const Real shear = H * std::cos(phi) - V[j] * std::sin(phi);
     const Real axial = H * std::sin(phi) + V[j] * std::cos(phi);
-    if (!fitsField(static_cast<float>(V[j]), 9) || !fitsField(static_cast<float>(shear), 9) ||
-        !fitsField(static_cast<float>(axial), 10))
+    if (!fitsField(static_cast<float>(V[j]), 9, 2) || !fitsField(static_cast<float>(shear), 9, 2) ||
+        !fitsField(static_cast<float>(axial), 10, 2))
       return false;
   }
-  return fitsField(static_cast<float>(V[n]), 9);
+  return fitsField(static_cast<float>(V[n]), 9, 2);
 }
 
 }  // namespace

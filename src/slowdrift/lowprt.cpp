@@ -21,6 +21,7 @@
 #include "numlib/load_offset_table.h"
 #include "platform/units.h"
 #include "slowdrift/lowprt_parts.h"
+#include "slowdrift/slomor.h"
 #include "slowdrift/pekcom.h"
 #include "statics/data_lines.h"
 #include "statics/solve.h"
@@ -308,11 +309,6 @@ void writeSectionThree(const LowReportRun& run) {
   writeEnvironment(classes);
 }
 
-// The offset at which the statics table carries the load H, read off by straight lines (extrapolated
-// beyond the table's ends); interval returns the table interval used.
-float offsetAtLoad(float H, int& interval) {
-  return tableOffsetAtLoad(EQUILB.HLOAD.data(), EQUILB.OFFSET.data(), TPCM.NUMTAB, H, interval);
-}
 
 // The quantities of the most stable equilibrium that sections IV to VI use: the mean load and offset,
 // the yoke's angle out of the SALM plane with its lateral load and the load difference of its two
@@ -322,7 +318,7 @@ void equilibriumQuantities(LowReportRun& run) {
   Equilb& q = EQUILB;
   const std::int32_t k = q.ISTAB;
   run.FEQ = q.FTOT(k);
-  run.X0 = offsetAtLoad(run.FEQ, run.loadInterval);
+  run.X0 = mooringOffset(run.FEQ);
   q.YOKSLM = t.IARCO != kYoke ? 0.0f : ANGSYM(q.TANGLE(k) - q.SLMANG(k) + t.YOKVES);
   run.cosY = std::cos(q.YOKSLM);
   run.sinY = std::sin(q.YOKSLM);
@@ -338,8 +334,7 @@ void equilibriumQuantities(LowReportRun& run) {
 void writeEquilibrium(std::int32_t n, std::int32_t j) {
   const Equilb& q = EQUILB;
   const std::int32_t u = TPCM.IUNIT;
-  int interval = 1;
-  const float X = offsetAtLoad(q.FTOT(j), interval);
+  const float X = mooringOffset(q.FTOT(j));
   // With a single root every energy is the extreme one: the index of the most stable root.
   const float index = q.ERGMAX == q.ERGMIN ? 100.0f : 100.0f * (q.ENERGY(j) - q.ERGMIN) / (q.ERGMAX - q.ERGMIN);
   const std::string lead = fmtX(7);
@@ -508,22 +503,21 @@ std::vector<std::string> waveHeadingWarning() {
 
 namespace {
 
-// The warning of a peak load beyond the table, whose offset the report extrapolates.
-void warnExtrapolatedPeak(const std::string& peak, float load) {
+// The warning of a peak load past the table: the column's own statics carry the state there.
+void warnPastTable(const std::string& peak, float load) {
   const Tpcm& t = TPCM;
   const float last = EQUILB.HLOAD(t.NUMTAB);
   if (!(load > last)) return;
   const std::vector<std::string> lines =
-      flowingLines(" ++> Warning: ", peak + ", " + forceText(load) + ", lies beyond the load-offset table's last load of " +
-                                         forceText(last) + ": its offset is extrapolated from the table's last "
-                                         "interval. Raise the maximum horizontal load on Salm (page 2, item 2), now " +
-                                         forceText(t.TLOAD) + ", above it.");
+      flowingLines(" ++> Warning: ", peak + ", " + forceText(load) + ", lies past the load-offset table's last load of " +
+                                         forceText(last) + ": nothing is read off the table there; the column's own "
+                                         "statics carry the state.");
   writeRunWarning(t.EDUNIT, lines);
 }
 
 // LOWOUT's storm peak load: a buoyant riser's judge has judged the storm's peak in offsets before
 // the report (judgeRiserReach), where the run computes them, not at this load read off the table.
-void warnStormPeakBeyondTable(float load) { warnExtrapolatedPeak("the storm peak horizontal load of LOWOUT", load); }
+void warnStormPeakBeyondTable(float load) { warnPastTable("the storm peak horizontal load of LOWOUT", load); }
 
 }  // namespace
 
@@ -533,7 +527,7 @@ void warnPeakBeyondTable(const std::string& peak, float load) {
     if (const auto finding = riserPeakLoadFinding(load, peak))
       fatalStop("VANTREL", t.EDUNIT, finding->lines, FatalWait::kPressReturn, kKeyboardUnit);
   }
-  warnExtrapolatedPeak(peak, load);
+  warnPastTable(peak, load);
 }
 
 std::string forceLabel() { return unitLabel(TPCM.NUNTS); }

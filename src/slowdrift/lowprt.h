@@ -20,11 +20,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "hull/equilb.h"
-#include "numlib/load_offset_table.h"
 #include "util/farray.h"
 
 namespace qv {
@@ -45,26 +45,27 @@ inline constexpr float kHeadingTolerance = 10.0f;  // [deg]
 std::vector<std::string> waveHeadingWarning();
 
 // A peak horizontal load of a report (`peak` says which, "the storm peak horizontal load of LOWOUT")
-// beyond the last load of the statics' load-offset table has its offset extrapolated from the table's
-// last interval: the lines of the warning that says so and names page 2's maximum load, written on
-// EDUNIT (and standard error, unattended). Nothing within the table. RANOUT warns of its most
-// probable peak with it, LOWPRT of its storm peak the same way.
+// past the last load of the statics' load-offset table: the lines of the warning that says so, and
+// that nothing is read off the table there (the column's own statics carry the displaced state),
+// written on EDUNIT (and standard error, unattended). Nothing within the table. RANOUT warns of its
+// most probable peak with it, LOWPRT of its storm peak the same way.
 //
 // A buoyant riser is first judged at the load (riserPeakLoadFinding, dataset/run_checks.h): a peak
-// that would bring its members into line stops the run there, once, instead of advising a larger
-// table, which could not help. LOWPRT's storm peak is not judged again: the riser's judge has judged
-// the storm's peak in offsets before the report (judgeRiserReach, dynamics/riser_reach.h).
+// that would bring its members into line stops the run there, once. LOWPRT's storm peak is not
+// judged again: the riser's judge has judged the storm's peak in offsets before the report
+// (judgeRiserReach, dynamics/riser_reach.h).
 void warnPeakBeyondTable(const std::string& peak, float load);
 
 // One mode of section V on unit IUNIT, from its record R of EQUILB (amplitudes by now): the period,
 // the damping by source in percent of critical (unless userDamping is set), the F-sigma motion by
 // source and in total, and the most probable extreme over the storm DURATN. The surge (mode 1), and
-// all three modes when LSPM is 0, pass their amplitudes through NLNCR3 over the energy table ERG and
-// the offsets OFFSET (E0 the energy at the mean offset X0, K the spring, FE the mean load). Mode 3
-// prints degrees; mode 2 with LSPM set adds its extreme as a yaw angle at the arm yawArm. Nothing is
-// written when print is 0.
-void LOWPK3(const LowModeRecord& R, const float* ERG, float E0, const float* OFFSET, float K, float FE, float X0,
-            std::int32_t userDamping, std::int32_t mode, std::int32_t print, float yawArm);
+// all three modes when LSPM is 0, pass their amplitudes through `corrected` (the displaced state's
+// excursion for an amplitude, given what it is, "the total two-sigma surge", for a stop that names
+// it); empty, the amplitudes print as they are. Mode 3 prints degrees; mode 2 with LSPM set adds its
+// extreme as a yaw angle at the arm yawArm. Nothing is written when print is 0.
+using CorrectedMotion = std::function<float(float amplitude, const std::string& what)>;
+void LOWPK3(const LowModeRecord& R, const CorrectedMotion& corrected, std::int32_t userDamping, std::int32_t mode,
+            std::int32_t print, float yawArm);
 
 // The heading of a case of section VI (51 characters) and skip = 1 when the case does not apply (its
 // source switched off, a steady wind, a steady current); the label is then blank.

@@ -8,6 +8,7 @@
 // positions from the mean equilibrium at FEQ are the statistics. The two sway-yaw modes turn the
 // SALM out of its plane: the lateral angle and position deviations.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -26,11 +27,13 @@
 #include "slowdrift/pekcom.h"
 #include "statics/column.h"
 #include "statics/column_at_load.h"
+#include "statics/data_lines.h"
 #include "statics/momupd.h"
 #include "statics/solve.h"
 #include "statics/wet_elements.h"
 #include "util/console_io.h"
 #include "util/fatal.h"
+#include "util/flowing_lines.h"
 #include "util/fortran_format.h"
 #include "waves/sea_state.h"
 
@@ -192,21 +195,55 @@ LegDeviations legDeviations(const LowReportRun& run, float HD, float FL, float D
   return d;
 }
 
-// One case k: the displaced state and every member's deviations.
-void caseDeviations(const LowReportRun& run, int k) {
+// Stops the run where a deviation of case k, held at the load HD, does not fit the fields of 9 with
+// two decimals that section VI and the random-sea report print it in: the loads at the members' ends
+// and the top's connection, and the positions of the members' tops.
+void requirePrintableCase(int k, const std::string& what, float HD, float legMost) {
+  const Tpcm& t = TPCM;
+  const Lowcom& w = LOWCOM;
+  const std::int32_t NCON = SOLVE.NCON;
+  std::string figure;
+  float value = 0.0f;
+  auto check = [&](float v, const std::string& name) {
+    if (figure.empty() && !fitsField(v, 9, 2)) {
+      figure = name;
+      value = v;
+    }
+  };
+  const char* ends[] = {"bottom", "top", "connection"};
+  for (std::int32_t m = 1; m <= NCON; ++m) {
+    const std::string member = " of member " + std::to_string(m);
+    for (int end = 1; end <= (m == NCON ? 3 : 2); ++end) {
+      const std::int32_t entry = 2 * m - 2 + end;
+      const std::string where = " at the " + std::string(ends[end - 1]) + member;
+      check(w.SHRVAL(entry, k), "shear" + where);
+      check(w.AXLVAL(entry, k), "axial load" + where);
+      check(w.LTRVAL(entry, k), "lateral shear" + where);
+    }
+    for (int c = 1; c <= 3; ++c) check(w.RTPVAL(c, m, k), "top position" + member);
+  }
+  check(legMost, "load of the yoke's legs at the vessel");
+  if (figure.empty()) return;
+  const std::string text =
+      "LOWPRT: the " + figure + " in " + what + " deviates from the mean by " + messageValue(value) +
+      ", more than the report's field holds (99999.99). The state lies at the horizontal load of " + forceText(HD) +
+      (HD > EQUILB.HLOAD(t.NUMTAB) ? " (past the load-offset table's last load, where the column's own statics carry it)"
+                                   : "") +
+      ". A calmer sea or swell (pages 15 and 16), lighter wind and current (pages 11 and 12) or more damping of the "
+      "surge (page 4, items 2 and 3) can.";
+  fatalStop("LOWPRT", t.EDUNIT, flowingLines(" ++> ", text), FatalWait::kPressReturn, kKeyboardUnit);
+}
+
+// One case k (labelled `what` for a stop): the displaced state and every member's deviations.
+void caseDeviations(LowReportRun& run, int k, const std::string& what) {
   const Tpcm& t = TPCM;
   Solve& s = SOLVE;
   const Equilb& q = EQUILB;
-  const Ergcom& e = ERGCOM;
   Lowcom& w = LOWCOM;
   const std::int32_t NCON = s.NCON;
   const bool yoke = t.IARCO == kYoke;
 
-  float deviation = 0.0f;
-  std::int32_t interval = 1;
-  NLNCR3(e.SRGERG.data(), run.E0, q.HLOAD.data(), w.SIGMTN(k), deviation, e.SPRNGX, run.FEQ, run.FEQ, t.NUMTAB,
-         interval, t.LSPM);
-  const float HD = run.FEQ + deviation;
+  const float HD = displacedSurge(run, w.SIGMTN(k), what).load;
   columnAtLoad(HD, w.PHIDUM.data());
   ZFILL(HD, w.PHIDUM.data());
 
@@ -310,6 +347,25 @@ void caseDeviations(const LowReportRun& run, int k) {
       }
     }
   }
+  requirePrintableCase(k, what, HD, yoke ? std::max(leg.CH, leg.CV) : 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A case as a stop names it: "the net low-frequency variation about mean (two-sigma)".
+std::string caseName(int k) {
+  const Tpcm& t = TPCM;
+  Text<51> label;
+  std::int32_t skip = 0;
+  LOWLAB(label, skip, k, t.LWIND, t.LCURNT, t.LSWELL, t.LRANDM, t.CURTYP, t.WNDTYP);
+  std::string name = label.str();
+  name.erase(0, name.find_first_not_of("- "));
+  name.erase(name.find_last_not_of(' ') + 1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string sigma = k == kStormPeakCase ? "" : " (" + std::string(TPCM.ONETWO != 0 ? "one" : "two") + "-sigma)";
+  return "the " + name + sigma;
 }
 
 }  // namespace
@@ -338,7 +394,7 @@ void LOWLAB(Text<51>& label, std::int32_t& skip, std::int32_t kase, std::int32_t
   label.assign(text);
 }
 
-void memberStatistics(const LowReportRun& run) {
+void memberStatistics(LowReportRun& run) {
   const Tpcm& t = TPCM;
   meanConfiguration(run);
   caseAmplitudes(run);
@@ -352,7 +408,7 @@ void memberStatistics(const LowReportRun& run) {
     Text<51> label;
     std::int32_t skip = 0;
     LOWLAB(label, skip, k, t.LWIND, t.LCURNT, t.LSWELL, t.LRANDM, t.CURTYP, t.WNDTYP);
-    if (skip == 0) caseDeviations(run, k);
+    if (skip == 0) caseDeviations(run, k, caseName(k));
   }
 }
 

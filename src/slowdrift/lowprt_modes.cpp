@@ -2,6 +2,7 @@
 // preparation that turns the mode records of EQUILB into amplitudes, and the nonlinear correction
 // of a motion amplitude through the energy table (NLNCR3).
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,20 @@
 #include "hull/equilb.h"
 #include "numlib/circle_constants.h"
 #include "numlib/interpolation.h"
+#include "numlib/load_offset_curve.h"
 #include "numlib/load_offset_table.h"
 #include "numlib/storm_peak.h"
 #include "platform/units.h"
 #include "slowdrift/ergcom.h"
 #include "slowdrift/lowprt.h"
 #include "slowdrift/lowprt_parts.h"
+#include "slowdrift/moment_sources.h"
+#include "slowdrift/slomor.h"
+#include "statics/column_at_load.h"
+#include "statics/data_lines.h"
+#include "statics/solve.h"
+#include "util/fatal.h"
+#include "util/flowing_lines.h"
 #include "util/console_io.h"
 #include "util/fortran_format.h"
 #include "util/sim_types.h"
@@ -35,6 +44,75 @@ void varianceToAmplitude(LowModeRecord& R, float scale) {
 
 }  // namespace
 
+namespace {
+
+// A load far beyond any that a report prints: the curve is followed no further in search of a state
+// [kips | t]. A state held beyond the report's fields stops where its loads are printed; one not held
+// up to here is held by no load.
+constexpr double kCurveReach = 1.0E6;
+
+// The mean state on the column's own curve, and its displaced states.
+DisplacedStates meanStates(const LowReportRun& run) {
+  return DisplacedStates(columnOffsetCurve, run.FEQ, run.X0, ERGCOM.SPRNGX, mooringLoadScale(), run.FEQ + kCurveReach);
+}
+
+// The reach of a column whose members lie in line from its lowest free joint to the height of its
+// top, as an offset of the report (from the table's first point) [ft | m]; none where the members do
+// not reach the height, or an auxiliary table adds its own offsets.
+std::optional<float> tautReach() {
+  const Solve& s = SOLVE;
+  double length = 0.0;
+  for (std::int32_t m = 1; m <= s.NCON; ++m) length += s.CNLEN(m);
+  if (TPCM.AUXTBL != 0 || !(length > std::fabs(s.YOKBOT))) return std::nullopt;
+  return static_cast<float>(std::sqrt((length - s.YOKBOT) * (length + s.YOKBOT)) - EQUILB.OFFSET(1));
+}
+
+// The stop where no load holds a state the report needs.
+[[noreturn]] void stopUnheld(const LowReportRun& run, float A, const DisplacedState& state, const std::string& what) {
+  const Tpcm& t = TPCM;
+  const Equilb& q = EQUILB;
+  const float X0 = run.X0 - q.OFFSET(1);
+  std::string text = "LOWPRT: no load holds " + what + ". Its amplitude of " + lengthText(A) +
+                     " beyond the mean offset of " + lengthText(X0) + " (to " + lengthText(X0 + A) +
+                     " on the spring of the mean load, " + messageValue(ERGCOM.SPRNGX) +
+                     (t.NUNTS == kEnglishUnits ? " kips/ft" : " t/m") + ") asks the mooring for " + messageValue(state.work) +
+                     momentLabel() + " of work beyond the mean state; up to the load of " +
+                     forceText(static_cast<float>(state.lastLoad)) + ", " +
+                     lengthText(static_cast<float>(state.lastOffset) - q.OFFSET(1)) + " out, the column stores " +
+                     messageValue(state.storedWork) + momentLabel() + ".";
+  if (const std::optional<float> taut = tautReach())
+    text += " It goes taut " + lengthText(*taut) + " out, its members in line from the anchor to the attachment.";
+  text += " A larger load-offset table cannot hold the state. A calmer sea or swell (pages 15 and 16), lighter "
+          "wind and current (pages 11 and 12), more damping of the surge (page 4, items 2 and 3) or a column "
+          "that reaches further and stores more work before it goes taut (its elements, page 3; the water "
+          "depth, page 1, item 4; the attachment, page 3, item 14) can.";
+  fatalStop("LOWPRT", t.EDUNIT, flowingLines(" ++> ", text), FatalWait::kPressReturn, kKeyboardUnit);
+}
+
+}  // namespace
+
+SurgeState displacedSurge(LowReportRun& run, float A, const std::string& what) {
+  const Tpcm& t = TPCM;
+  const Equilb& q = EQUILB;
+  const Ergcom& e = ERGCOM;
+  if (t.LSPM == 0) {
+    // The spread mooring's correction reads the energy table as it stands.
+    SurgeState state;
+    std::int32_t interval = 1;
+    NLNCR3(e.SRGERG.data(), run.E0, q.OFFSET.data(), A, state.excursion, e.SPRNGX, run.FEQ, run.X0, t.NUMTAB, interval,
+           t.LSPM);
+    float deviation = 0.0f;
+    NLNCR3(e.SRGERG.data(), run.E0, q.HLOAD.data(), A, deviation, e.SPRNGX, run.FEQ, run.FEQ, t.NUMTAB, interval,
+           t.LSPM);
+    state.load = run.FEQ + deviation;
+    return state;
+  }
+  if (!run.states) run.states.emplace(meanStates(run));
+  const DisplacedState state = run.states->at(A);
+  if (!state.held) stopUnheld(run, A, state, what);
+  return {static_cast<float>(state.excursion), static_cast<float>(state.load)};
+}
+
 void prepareDynamics(LowReportRun& run) {
   const Tpcm& t = TPCM;
   Equilb& q = EQUILB;
@@ -54,10 +132,9 @@ void prepareDynamics(LowReportRun& run) {
 float sigmaMultiple() { return TPCM.ONETWO != 0 ? 1.0f : 2.0f; }
 std::string sigmaWord() { return TPCM.ONETWO != 0 ? "One" : "Two"; }
 
-void writeSectionFive(const LowReportRun& run) {
+void writeSectionFive(LowReportRun& run) {
   Tpcm& t = TPCM;
   const Equilb& q = EQUILB;
-  const Ergcom& e = ERGCOM;
   const std::int32_t u = t.IUNIT;
   PAGE(u, t.EDUNIT, 1, 99);
   writeRecord(u, " ***********          V.  LOW-FREQUENCY DYNAMICS SUMMARY        ***********");
@@ -68,18 +145,24 @@ void writeSectionFive(const LowReportRun& run) {
       " Long-period single-amplitude \"yaw\" motions (high sway-yaw mode):",
   };
   const std::int32_t userDamping[] = {t.LSGLFD, t.LSWLFD, t.LYWLFD};
+  // The surge, and every mode of a spread mooring, reach their offsets through the work the mooring
+  // stores.
+  const CorrectedMotion corrected = [&run](float A, const std::string& what) {
+    return displacedSurge(run, A, what).excursion;
+  };
   for (int mode = 1; mode <= 3; ++mode) {
     writeRecord(u, "");
     writeRecord(u, headings[mode - 1]);
     writeRecord(u, "");
-    LOWPK3(q.MODREC(mode), e.SRGERG.data(), run.E0, q.OFFSET.data(), e.SPRNGX, run.FEQ, run.X0, userDamping[mode - 1],
-           mode, t.LOWMOT, q.NETARM);
+    const bool correctedMode = mode == 1 || t.LSPM == 0;
+    LOWPK3(q.MODREC(mode), correctedMode ? corrected : CorrectedMotion{}, userDamping[mode - 1], mode, t.LOWMOT,
+           q.NETARM);
   }
   t.LBACK = 0;
 }
 
-void LOWPK3(const LowModeRecord& R, const float* ERG, float E0, const float* OFFSET, float K, float FE, float X0,
-            std::int32_t userDamping, std::int32_t mode, std::int32_t print, float yawArm) {
+void LOWPK3(const LowModeRecord& R, const CorrectedMotion& corrected, std::int32_t userDamping, std::int32_t mode,
+            std::int32_t print, float yawArm) {
   if (print == 0) return;
   const Tpcm& t = TPCM;
   const std::int32_t u = t.IUNIT;
@@ -110,45 +193,43 @@ void LOWPK3(const LowModeRecord& R, const float* ERG, float E0, const float* OFF
   }
   damping("Net equivalent linear damping .............. ", R.EGMSG);
 
-  // The motions: yaw in degrees, the others in lengths. The surge, and every mode of a spread
-  // mooring, reach their offsets through the energy of the load-offset table.
+  // The motions: yaw in degrees, the others in lengths.
   const bool yaw = mode == 3;
   const std::string unitText = yaw ? degreesLabel() : lengthLabel();
   const float conversion = yaw ? kDegreesPerRadianFiveDecimals : 1.0f;
-  const bool corrected = mode == 1 || t.LSPM == 0;
-  auto motion = [&](float amplitude) {
-    float x = amplitude;
-    if (corrected) {
-      std::int32_t interval = 1;
-      NLNCR3(ERG, E0, OFFSET, amplitude, x, K, FE, X0, t.NUMTAB, interval, t.LSPM);
-    }
-    return x;
-  };
+  const char* modeNames[] = {"surge", "low sway-yaw motion", "high sway-yaw motion"};
+  const std::string modeName = modeNames[mode - 1];
+  auto motion = [&](float amplitude, const std::string& what) { return corrected ? corrected(amplitude, what) : amplitude; };
   const float F = sigmaMultiple();
   const std::string word = sigmaWord();
+  std::string lowerWord = word;
+  lowerWord[0] = static_cast<char>(lowerWord[0] - 'A' + 'a');
   writeRecord(u, "");
-  auto sourceLine = [&](std::string_view source, float amplitude, bool printed) {
-    const float x = motion(F * amplitude);
+  auto sourceLine = [&](std::string_view source, std::string_view sourceName, float amplitude, bool printed) {
     if (!printed) return;
+    const float x = motion(F * amplitude, "the " + lowerWord + "-sigma " + modeName + " due to " + std::string(sourceName));
     writeRecord(u, lead + word + " sigma motion due to " + std::string(source.substr(0, 18)) + ".. " +
                        fmtF(conversion * x, 10, 2) + unitText);
   };
-  if (t.LWIND != 0 && t.WNDTYP != kSteadyWind) sourceLine("wind ..............", R.VARWND, true);
-  if (t.LCURNT != 0 && t.CURTYP != kSteadyCurrent) sourceLine("current ...........", R.VARCUR, true);
+  if (t.LWIND != 0 && t.WNDTYP != kSteadyWind) sourceLine("wind ..............", "wind", R.VARWND, true);
+  if (t.LCURNT != 0 && t.CURTYP != kSteadyCurrent) sourceLine("current ...........", "current", R.VARCUR, true);
   if (t.LRANDM != 0) {
-    sourceLine("wave reflection ...", R.VARWAV, true);
-    sourceLine("wave drag .........", R.VWVDG, !legacyDrag);
+    sourceLine("wave reflection ...", "wave reflection", R.VARWAV, true);
+    sourceLine("wave drag .........", "wave drag", R.VWVDG, !legacyDrag);
   }
   if (t.LSWELL != 0) {
-    sourceLine("swell reflection ..", R.VARSWL, true);
-    sourceLine("swell drag ........", R.VSWDG, !legacyDrag);
+    sourceLine("swell reflection ..", "swell reflection", R.VARSWL, true);
+    sourceLine("swell drag ........", "swell drag", R.VSWDG, !legacyDrag);
   }
-  const float total = motion(F * R.VARTOT);
+  const float total = motion(F * R.VARTOT, "the total " + lowerWord + "-sigma " + modeName);
   writeRecord(u, lead + "Total " + word + " sigma motion ..................... " + fmtF(conversion * total, 10, 2) +
                      unitText);
 
-  const float extreme = motion(R.FSGPK * R.VARTOT);
-  const std::string storm = lead + "Extreme motion in " + fmtF(t.DURATN, 4, 1) + " hr. storm ........... ";
+  const std::string hours = fmtF(t.DURATN, 4, 1);
+  const float extreme =
+      motion(R.FSGPK * R.VARTOT, "the extreme " + modeName + " in the " + hours.substr(hours.find_first_not_of(' ')) +
+                                     " hour storm");
+  const std::string storm = lead + "Extreme motion in " + hours + " hr. storm ........... ";
   writeRecord(u, "");
   writeRecord(u, storm + fmtF(conversion * extreme, 10, 2) + unitText);
   if (mode == 2 && t.LSPM != 0) {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "numlib/load_offset_curve.h"
 
 namespace qv {
 
@@ -35,14 +38,30 @@ struct LowReportRun {
   int currentFlag = 0;         // one current model for all directions
   int driftFlag = 0;           // one wave-drift model for all directions
   float FEQ = 0.0f;            // mean SALM restoring force, FTOT(ISTAB) [kips | t]
-  float X0 = 0.0f;             // mean offset, FEQ read off the load-offset table [ft | m]
-  int loadInterval = 1;        // the table interval that holds FEQ
+  float X0 = 0.0f;             // mean offset, the column's own under FEQ (mooringOffset) [ft | m]
   float cosY = 1.0f;           // cosine of the yoke angle YOKSLM
   float sinY = 0.0f;           // sine of the yoke angle YOKSLM
   SurgeSigmas surge{};         // F-scaled surge sigmas
   bool prepared = false;       // the mode records hold amplitudes and the peak factors are set
-  float E0 = 0.0f;             // energy of the surge energy table at X0
+  float E0 = 0.0f;             // energy of the surge energy table at X0 (the spread mooring's correction)
+  // The surge's displaced states on the column's own load-offset curve about the mean state, made
+  // with the preparation: the extreme motions of section V and the cases of section VI.
+  std::optional<DisplacedStates> states;
 };
+
+// A state of the surge displaced from the mean by a motion amplitude: how far beyond the mean offset
+// it lies, and the load that holds it there.
+struct SurgeState {
+  float excursion = 0.0f;  // [ft | m]
+  float load = 0.0f;       // [kips | t]
+};
+
+// The state the surge amplitude A [ft | m] reaches: on a single point mooring, on the column's own
+// load-offset curve (run.states), past the table's last load as well; on a spread mooring (LSPM 0)
+// through the energy table's correction (NLNCR3). Where no load holds the state (the column goes
+// taut first, or its statics end) the run stops, naming it as `what` ("the total two-sigma surge"),
+// the excursion it asks for, where the column goes taut and what can change.
+SurgeState displacedSurge(LowReportRun& run, float A, const std::string& what);
 
 // The pause that ends a section on the console (none when the report goes elsewhere), then the test
 // of LBACK.
@@ -50,10 +69,10 @@ SectionEnd endOfSection();
 
 // Section V: the preparation (once per call) and the section itself.
 void prepareDynamics(LowReportRun& run);
-void writeSectionFive(const LowReportRun& run);
+void writeSectionFive(LowReportRun& run);
 
 // Section VI: the member statistics (into LOWCOM, OUTPUT and PEKCOM) and their report.
-void memberStatistics(const LowReportRun& run);
+void memberStatistics(LowReportRun& run);
 void writeSectionSix(const LowReportRun& run);
 
 }  // namespace qv

@@ -29,6 +29,7 @@
 #include "numlib/angles.h"
 #include "numlib/circle_constants.h"
 #include "numlib/interpolation.h"
+#include "numlib/load_offset_curve.h"
 #include "numlib/load_offset_table.h"
 #include "numlib/roots.h"
 #include "numlib/special_functions.h"
@@ -39,6 +40,7 @@
 #include "slowdrift/ergcom.h"
 #include "slowdrift/mode_dissipation.h"
 #include "slowdrift/moment_sources.h"
+#include "statics/column_at_load.h"
 #include "statics/data_lines.h"
 #include "statics/solve.h"
 #include "util/console_io.h"
@@ -208,6 +210,16 @@ void warnLoadBeyondTable(float F, float PSI) {
       fatalStop("SLOMOR", t.EDUNIT, finding->lines, FatalWait::kPressReturn, kKeyboardUnit);
   }
   const float last = EQUILB.HLOAD(t.NUMTAB);
+  if (columnCurveSearched()) {
+    // The column's own statics carry the mean state past the table: nothing is read off its end.
+    writeRunWarning(t.EDUNIT, flowingLines(" ++> Warning: ", "At the vessel heading " +
+                                                                   degreesText(ANGSYM(PSI) * kDegreesPerRadian) +
+                                                                   " the net horizontal load is " + forceText(F) +
+                                                                   ", past the load-offset table's last load of " +
+                                                                   forceText(last) +
+                                                                   ": the column's own statics carry its offset."));
+    return;
+  }
   const std::string where = t.NELEM == 0 ? "the last load of the auxiliary static offset table (page 3, item 11)"
                                          : "the maximum horizontal load on Salm (page 2, item 2)";
   const std::string beyond = "At the vessel heading " + degreesText(ANGSYM(PSI) * kDegreesPerRadian) +
@@ -420,9 +432,8 @@ void offsetAndStiffness() {
   const Equilb& q = EQUILB;
   Ergcom& e = ERGCOM;
   const float F = q.FTOT(q.ISTAB);
-  int J = 1;
-  e.REQLIB = tableOffsetAtLoad(&q.HLOAD(1), &q.OFFSET(1), t.NUMTAB, F, J);
-  e.SPRNGX = tableStiffness(&q.HLOAD(1), &q.OFFSET(1), J);
+  e.REQLIB = mooringOffset(F);
+  e.SPRNGX = mooringSpring(F);
   // The work of the mooring load over the offset from the unloaded position: it rises with the
   // table and is the energy the nonlinear correction of the report matches.
   tableEnergy(&q.HLOAD(1), &q.OFFSET(1), t.NUMTAB, &e.SRGERG(1));
@@ -857,6 +868,32 @@ void clearMode(int mode) {
 }
 
 }  // namespace
+
+float mooringOffset(float F) {
+  const Equilb& q = EQUILB;
+  int J = 1;
+  const float table = tableOffsetAtLoad(&q.HLOAD(1), &q.OFFSET(1), TPCM.NUMTAB, F, J);
+  if (!columnCurveSearched()) return table;
+  float PHI[kMaxMembers];
+  columnAtLoad(F, PHI);  // stops the run where the statics find no equilibrium under F
+  return topOffsetAtLoad(F, PHI);
+}
+
+float mooringSpring(float F) {
+  const Equilb& q = EQUILB;
+  int J = 1;
+  (void)tableOffsetAtLoad(&q.HLOAD(1), &q.OFFSET(1), TPCM.NUMTAB, F, J);
+  const float chord = tableStiffness(&q.HLOAD(1), &q.OFFSET(1), J);
+  if (!columnCurveSearched()) return chord;
+  const double slope = curveSpring(columnOffsetCurve, F, columnOffsetCurve(F), mooringLoadScale());
+  // Where the statics find no equilibrium about the mean load, its table is all the run has.
+  return std::isnan(slope) ? chord : static_cast<float>(slope);
+}
+
+float mooringLoadScale() {
+  const float scale = std::fabs(TPCM.HMIN);
+  return scale > 0.0f ? scale : 1.0f;
+}
 
 void coupledSwayYaw(float p, float q, float gyration, float& low, float& high) {
   const float r = 1.0f / (1.0f + gyration);

@@ -32,6 +32,23 @@ namespace qv {
 
 void SLOMOR();
 
+// The mooring's offset under the load F [ft | m]: its column's own load-offset curve there
+// (columnOffsetCurve), inside the statics' table or past it, not the chord of the table interval that
+// holds F. A column whose curve is its table (one element or none) reads the table, as does a load
+// under which the statics find no equilibrium.
+float mooringOffset(float F);
+
+// The mooring's surge spring at the load F [kips/ft | t/m]: the slope of the column's own
+// load-offset curve there (columnOffsetCurve, numlib/load_offset_curve.h), not the chord of the
+// table interval that holds F, which follows how finely the table samples the curve. A column whose
+// curve is its table (one element or none) takes the chord, the slope of its curve; so does a load
+// about which the statics find no equilibrium.
+float mooringSpring(float F);
+
+// A load small against the column's forces, which sets the steps in load on its curve: the least
+// loaded point of a logarithmic table, a twentieth of the column's net weight (HMIN) [kips | t].
+float mooringLoadScale();
+
 // The two natural frequencies [rad/s] of the vessel's sway and yaw coupled about the mooring point:
 // the square roots of the generalised eigenvalues of diag(q, p) against [[1, -sqrt r], [-sqrt r, 1]].
 // p = FTOT |YAWARM| / EMILO the pendulum term of the net force, q = WSURG^2 CMSRG / CMSWY the mooring

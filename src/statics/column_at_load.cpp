@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/auxiliary_table.h"
 #include "dataset/tpcm.h"
 #include "hull/equilb.h"
 #include "numlib/circle_constants.h"
@@ -280,33 +281,75 @@ std::int32_t pivotMember() {
   return m == s.IPERCN && m > 1 && m < s.NCON ? s.NCON : m;
 }
 
+// The guesses at H from a shape c found under H0: its cotangents, and its pulls over the load.
+Guesses guessesFrom(const Cotangents& c, float H0, float H) {
+  Guesses g;
+  for (std::int32_t k = 1; k <= SOLVE.NCON; ++k) {
+    g.angle(k) = c(k);
+    g.pull(k) = c(k) * H0 / H;
+  }
+  return g;
+}
+
 // The equilibrium at the load H off the table's points: the pivot member's cotangent the root of the
-// column's closure, each trial placing every other member by its balance. Into c.
-void solveAtLoad(float H, Cotangents& c) {
+// column's closure, each trial placing every other member by its balance, searched about `guess`.
+// Into c; nothing where the statics find none, else why not.
+const char* solveAtLoad(float H, Cotangents& c, const Guesses& guess) {
   const Solve& s = SOLVE;
   const std::int32_t m = pivotMember();
-  const Guesses guess = guessesAt(H);
   c = guess.angle;
   float misfit = 0.0f;
   const auto closure = [&](float& cm) { return misfit = placeColumn(H, m, cm, c, guess); };
   float cm = guess.angle(m);
-  if (!searchNear(cm, closure, guess.angle(m))) noEquilibrium(H, "the search for the members' angles found no root");
+  if (!searchNear(cm, closure, guess.angle(m))) return "the search for the members' angles found no root";
   float columnLength = 0.0f;
   for (int I = 1; I <= s.NCON; ++I) columnLength += s.CNLEN(I);
   if (!(std::fabs(misfit) <= std::max(kClosureTolerance * columnLength, kClosureFloor))) {
-    noEquilibrium(H, "the column's top misses its height");
+    return "the column's top misses its height";
   }
+  return nullptr;
 }
 
-}  // namespace
+// Past the table's last load, where the table's guesses lie too far from the shape under H for the
+// search to find it: the shape followed from the table's last point in steps of the load, each
+// searched about the shape before it, each step halved where the search fails. Into c; nothing where
+// the statics follow the shape to H, else why not.
+const char* continuePastTable(float H, Cotangents& c) {
+  constexpr float kStepGrowth = 2.0f;
+  constexpr int kMostSteps = 200;
+  const std::int32_t N = TPCM.NUMTAB;
+  float from = EQUILB.HLOAD(N);
+  Cotangents shape{};
+  for (std::int32_t k = 1; k <= SOLVE.NCON; ++k) shape(k) = SOLVE.COTANP(N, k);
+  float step = from;
+  const char* why = "the search for the members' angles found no root";
+  for (int steps = 0; steps < kMostSteps && from < H; ++steps) {
+    const float to = std::min(from + step, H);
+    Cotangents next{};
+    why = solveAtLoad(to, next, guessesFrom(shape, from, to));
+    if (why != nullptr) {
+      step *= 0.5f;
+      if (!(step > 1.0E-6f * from)) return why;
+      continue;
+    }
+    shape = next;
+    from = to;
+    step *= kStepGrowth;
+  }
+  if (from < H) return why;
+  c = shape;
+  return nullptr;
+}
 
-void columnAtLoad(float H, float* PHI) {
+// The member angles under H into PHI, as columnAtLoad finds them; nothing where the statics find no
+// equilibrium, else why not.
+const char* anglesAtLoad(float H, float* PHI) {
   const Solve& s = SOLVE;
   const std::int32_t NCON = s.NCON;
   if (!staticsSearchTable()) {
     const std::int32_t IL = intervalOf(H);
     for (std::int32_t I = 1; I <= NCON; ++I) INTERP(EQUILB.HLOAD.data(), &SOLVE.PHIANG(1, I), H, PHI[I - 1], IL);
-    return;
+    return nullptr;
   }
   float weights = 0.0f;
   for (std::int32_t I = 1; I <= NCON; ++I) weights += std::fabs(s.CNMASS(I)) + std::fabs(s.CNBUOY(I));
@@ -314,23 +357,36 @@ void columnAtLoad(float H, float* PHI) {
   if (J == 0 && H >= 0.0f && H <= kNoLoad * weights) J = 1;
   if (J != 0) {
     for (std::int32_t I = 1; I <= NCON; ++I) PHI[I - 1] = s.PHIANG(J, I);
-    return;
+    return nullptr;
   }
   Cotangents c{};
-  solveAtLoad(H, c);
+  const char* why = solveAtLoad(H, c, guessesAt(H));
+  if (why != nullptr && H > EQUILB.HLOAD(TPCM.NUMTAB)) why = continuePastTable(H, c);
+  if (why != nullptr) return why;
   for (std::int32_t I = 1; I <= NCON; ++I) PHI[I - 1] = angleOf(c(I));
+  return nullptr;
 }
 
-float auxiliaryOffset(float H) {
-  const Tpcm& t = TPCM;
-  Arr<float, kMaxTablePoints> offsets{};
-  for (int k = 1; k <= t.NUMTAB; ++k) offsets(k) = static_cast<float>(k - 1) * t.OFFINC;
-  int range = 0;
-  int i = 1;
-  float extra = 0.0f;
-  BSRCH(t.AUXFOR.data(), H, range, i, t.NUMTAB);
-  INTERP(t.AUXFOR.data(), offsets.data(), H, extra, i);
-  return extra;
+}  // namespace
+
+void columnAtLoad(float H, float* PHI) {
+  if (const char* why = anglesAtLoad(H, PHI)) noEquilibrium(H, why);
+}
+
+bool columnCurveSearched() { return staticsSearchTable(); }
+
+double columnOffsetCurve(double H) {
+  const float load = static_cast<float>(H);
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  if (!staticsSearchTable()) {
+    // The table is the column's only curve: straight between its points, none beyond its ends.
+    const Equilb& q = EQUILB;
+    if (!(load >= q.HLOAD(1) && load <= q.HLOAD(TPCM.NUMTAB))) return kNone;
+    return topOffsetAtLoad(load, nullptr);
+  }
+  float PHI[kMaxMembers];
+  if (anglesAtLoad(load, PHI) != nullptr) return kNone;
+  return topOffsetAtLoad(load, PHI);
 }
 
 float topOffsetAtLoad(float H, const float* PHI) {

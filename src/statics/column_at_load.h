@@ -22,6 +22,8 @@
 
 #include <cstdint>
 
+#include "dataset/auxiliary_table.h"  // auxiliaryOffset
+
 namespace qv {
 
 // The member angles PHI(1..NCON) [rad from the vertical] at PHI[0..NCON-1] under the horizontal load
@@ -38,8 +40,17 @@ void columnAtLoad(float H, float* PHI);
 // as the load-offset table holds it at its points [ft | m].
 float topOffsetAtLoad(float H, const float* PHI);
 
-// The auxiliary offset at the load H: the user's table of forces AUXFOR against offsets in steps of
-// OFFINC, read off linearly and extended beyond its ends by the end pair's line [ft | m].
-float auxiliaryOffset(float H);
+// Whether the column's load-offset curve is its own statics: the angles of a column of more than one
+// element held by a vessel are searched under any load; a column of one element or none, or a free
+// SALM, has only its table.
+bool columnCurveSearched();
+
+// The column's own load-offset curve, which the statics' table samples at its points: the offset of
+// its top under H (topOffsetAtLoad at columnAtLoad's angles) [ft | m], inside the table or past it;
+// NaN where the statics find no equilibrium under H. A column whose angles the statics do not search
+// has its table for a curve: straight between its points, NaN beyond its ends. The slow drift reads
+// its spring and its displaced states on it (numlib/load_offset_curve.h).
+double columnOffsetCurve(double H);
+
 
 }  // namespace qv

@@ -183,6 +183,12 @@ std::string fmtF(double value, int width, int decimals, const char* caller) {
   return field;
 }
 
+bool fitsField(double value, int width, int decimals) {
+  const int digits = width - decimals - 1 - (std::signbit(value) ? 1 : 0);  // before the point
+  if (digits > 0 && std::fabs(value) < 0.9 * std::pow(10.0, digits)) return true;
+  return fmtF(value, width, decimals).find('*') == std::string::npos;
+}
+
 std::string fmtE(double value, int width, int decimals, const char* caller) {
   if (!std::isfinite(value)) return nonFinite(value, width, caller);
   if (decimals <= 0) return stars(width);  // E with no digits has no meaning

@@ -26,6 +26,10 @@ std::string fmtES(double value, int width, int decimals,        // ESw.d  (d.ddd
 std::string fmtA(std::string_view text, int width);             // Aw: cut or padded on the left
 std::string fmtX(int count);                                    // nX: count blanks
 
+// Whether `value` prints in an F field of `width` and `decimals` (fmtF) without asterisks. A value well
+// inside the field's digits costs a comparison; near the edge the printing itself decides, as it rounds.
+bool fitsField(double value, int width, int decimals);
+
 // A value for a message, without leading blanks: F with 2 decimals, or ES with 4 for the very large
 // and the very small; for what is no number the words "not a number", "infinite", "minus infinite"
 // (never under the finite-value rule below).

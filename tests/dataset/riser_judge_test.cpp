@@ -93,22 +93,20 @@ TEST_F(RiserJudge, TheKeelsPeakAlongALine) {
   EXPECT_NEAR(keelPeakAlong(both, 0.6, 0.8, 3.0f), 0.2 * heavePeak, 1e-5 * heavePeak);
 }
 
-// The storm's peak in offsets, on the user's riser with 2 ft to spare and its own statics as the
-// table: the members come within 1.72 degrees of line under 405.20 kips with the keel 21.017 ft from
-// the hinge (the free bodies). A small surge carried through the table's energy comes back as
-// itself, to the table's curvature (a table straight over the motion gives back its amplitude), the
-// mean offset read between the table's rows; one that reaches the offset
-// of the line, or a mean load beyond it, or a surge with no amplitude, comes into line. The table
-// cut at 100 kips, continued by the column's own statics, gives the peak of the whole table: the cut
-// is no extrapolation. A changed riser is read on the table the statics would build for it: at the
-// loads they step it by, its own tops.
+// The storm's peak in offsets, on the user's riser with 2 ft to spare: the members come within 1.72
+// degrees of line under 405.20 kips with the keel 21.017 ft from the hinge (the free bodies). A small
+// surge carried through the work of the riser's own curve comes back as itself (a curve straight over
+// the motion gives back its amplitude), the mean offset the column's own under the mean load; one
+// that reaches the offset of the line, or a mean load beyond it, or a surge with no amplitude, comes
+// into line. A table cut at 100 kips gives the peak of the whole table: nothing is read off the table.
+// A changed riser is read on its own curve.
 TEST_F(RiserJudge, TheStormsPeakInOffsets) {
   riserAfterStatics(32.0f);
   const HeldRiser riser = *heldRiser(true);
   const auto peakOf = [&](double meanLoad, float surge, float tableTop = 600.0f) {
     TPCM.TLOAD = tableTop;
     const RiserReach reach = reachOf(meanLoad, {}, amplitude(surge));
-    return stormPeak(riser.column, riser.height, reach, riserTable(riser, reach, staticsTableOf(TPCM)), 1.0);
+    return stormPeak(riser.column, riser.height, reach, 1.0);
   };
   const StormPeak small = peakOf(100.0, 0.01f);
   EXPECT_FALSE(small.inLine);
@@ -133,8 +131,7 @@ TEST_F(RiserJudge, TheStormsPeakInOffsets) {
   // A volume raised so far that a thousandth of the column's forces, the least load of its shape,
   // exceeds the mean load (3,000,000 cubic feet buoy 192,000 kips): the changed table stands flat
   // about it, a spring without bound, which the slow drift's surge answers with no amplitude to judge
-  // by; the slow drift moves that riser not at all, and its storm's peak stays clear. The run's rows
-  // here lie on its column's tops to the last bit, so that no rounding between them tilts the flat.
+  // by; the slow drift moves that riser not at all, and its storm's peak stays clear.
   SalmMembers buoyed = salmMembers();
   buoyed.buoyancyForce = 1.0;
   const HeldColumn stiff = heldColumn(buoyed, {.element = 2, .volume = 3.0E6});
@@ -142,17 +139,14 @@ TEST_F(RiserJudge, TheStormsPeakInOffsets) {
   stiffReach.surgePeak = [](float spring) {
     return std::isinf(spring) ? std::numeric_limits<float>::infinity() : 0.01f;
   };
-  RiserTable onTops = riserTable(riser, run, staticsTableOf(TPCM));
-  for (std::size_t j = 0; j < onTops.top.size(); ++j) onTops.top[j] = onTops.offset[j];
-  const StormPeak flat = stormPeak(stiff, riser.height, stiffReach, onTops, 1.0);
+  const StormPeak flat = stormPeak(stiff, riser.height, stiffReach, 1.0);
   EXPECT_FALSE(flat.inLine);
   EXPECT_EQ(flat.excursion, 0.0);
 
-  const RiserTable table = riserTable(riser, run, staticsTableOf(TPCM));
   SalmMembers members = salmMembers();
   members.buoyancyForce = 1.0;
   const HeldColumn longer = heldColumn(members, {.element = 2, .length = 1.0});
-  const StormPeak changed = stormPeak(longer, riser.height, run, table, 1.0);
+  const StormPeak changed = stormPeak(longer, riser.height, run, 1.0);
   EXPECT_NEAR(changed.meanOffset, heldColumnOffset(longer, riser.height, 100.0), 5e-3);
 }
 

@@ -925,7 +925,7 @@ TEST_F(RunChecks, ARaiseOfAnElementsVolumeIsNamedWithItsAmount) {
         const HeldRiser riser = *heldRiser(true);
         const RiserReach reach = reachOf(c.meanLoad, c.keel, c.surge);
         const StormPeak peak =
-            stormPeak(riser.column, riser.height, reach, riserTable(riser, reach, staticsTableOf(TPCM)), 1.1);
+            stormPeak(riser.column, riser.height, reach, 1.1);
         return !peak.inLine && keelReach(riser.column, riser.height, reach, peak, 1.1).reaches();
       };
       EXPECT_TRUE(clearWithRoom(change.least)) << change.what;

@@ -257,14 +257,14 @@ TEST(AnalysisFaultsE2e, EachStopNamesTheDataBehindIt) {
         ". An unattended run does not go on past the\n"
         "     message above (a run with --interactive asks whether to, where the message\n"
         "     offers it): change what the message names and run again.\n"}},
-      // The tanker's mean load of some 70 t against a table that ends at 60 t.
-      {"a maximum table load below the run's loads", "tanker-yoke", {{offsetof(Tpcm, TLOAD), 60.0f}}, {},
-       {" ++> WARNING; a static load exceeds the maximum table value\n     At the vessel heading ",
-        "beyond the load-offset table's last load\n     of 60.00 metric tons.\n"
-        "     The run stops: an unattended run does not extrapolate its offset from the\n"
-        "     table's last interval.",
-        "Raise the maximum horizontal load on Salm\n"
-        "     (page 2, item 2), now 60.00 metric tons, above the loads of the run.\n"}},
+      // A sea of 14 m at 14 s drives the tanker's surge, in the storm's extreme, beyond where the
+      // yoke's column goes taut: no load holds it, whatever the table's reach.
+      {"a storm whose extreme surge takes the column taut", "tanker-yoke",
+       {{offsetof(Tpcm, SWHT), 14.0f}, {offsetof(Tpcm, SIGPD), 14.0f}}, {},
+       {" ++> LOWPRT: no load holds the extreme surge in the 3.0 hour storm. Its\n"
+        "     amplitude of 42.62 meters beyond the mean offset of 24.11 meters\n",
+        "It goes taut 47.76 meters out, its members in line from the anchor\n     to the attachment. A larger "
+        "load-offset table cannot hold the state."}},
       // Member 1 (93 + 14 m) and the buoy (30 m) standing up reach 137 m, 37 m above the surface.
       {"a piercing member a longer element lifts out of the water", "tanker-yoke",
        {{offsetof(Tpcm, SLEN), 93.0f}}, {},

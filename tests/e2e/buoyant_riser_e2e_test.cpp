@@ -807,9 +807,9 @@ TEST(BuoyantRiserE2e, TheStormsPeakIsJudgedInOffsets) {
 
 // Where no longer element or lower keel takes a riser clear, more volume can: riser-table in the 8 m
 // sea is refused with the least raise of each element's volume (page 3, item 3), in cubic meters;
-// element 2 raised by it from 424.12 to 4,310.66 cubic meters (its weight and the centres kept), the
+// element 2 raised by it from 424.12 to 4,192.46 cubic meters (its weight and the centres kept), the
 // run ends well. Its members under the slow drift's mean load (the low-frequency report's restoring
-// force, 142.49 t) stand as two free bodies with that buoyancy put them, 3.598 and 66.299 degrees from
+// force, 142.49 t) stand as two free bodies with that buoyancy put them, 3.696 and 66.292 degrees from
 // the vertical against 25.876 and 59.983 before the raise (tests/dataset/reference/
 // riser_reach_reference.py): the run's statics took the raise as the judge did. The storm's peak
 // offset stays short of where the members come within 1.72 degrees of line, 30.687 m beyond the
@@ -818,8 +818,8 @@ TEST(BuoyantRiserE2e, TheStormsPeakIsJudgedInOffsets) {
 TEST(BuoyantRiserE2e, MoreVolumeTakesTheRiserClearWhereNoLengthDoes) {
   e2e::Folder refused;
   const std::string text = refusalOf(refused, "riser-table", jonswap(8.0f));
-  EXPECT_TRUE(contains(text, "grow, without bound. Raise the volume of element 1 by at least 3886.54 cubic meters or "
-                             "element 2 by at least 3886.54 cubic meters (page 3, item 3). Each takes it clear"))
+  EXPECT_TRUE(contains(text, "grow, without bound. Raise the volume of element 1 by at least 3768.34 cubic meters or "
+                             "element 2 by at least 3768.34 cubic meters (page 3, item 3). Each takes it clear"))
       << text;
   const double raise = after(text, "or element 2 by at least ");
   e2e::Folder folder;
@@ -839,8 +839,8 @@ TEST(BuoyantRiserE2e, MoreVolumeTakesTheRiserClearWhereNoLengthDoes) {
   const std::vector<double> second = testing_support::rowAfter(ranout, "MEMBER STATIC ORIENTATION", "2");
   ASSERT_EQ(first.size(), 5u);
   ASSERT_EQ(second.size(), 5u);
-  EXPECT_NEAR(first[3], 3.598, 0.006);  // in-plane angles, printed to 0.01 degree
-  EXPECT_NEAR(second[3], 66.299, 0.006);
+  EXPECT_NEAR(first[3], 3.696, 0.006);  // in-plane angles, printed to 0.01 degree
+  EXPECT_NEAR(second[3], 66.292, 0.006);
   EXPECT_NEAR(second[1], 84.0, 0.006);  // the top at the keel
   const double offset = testing_support::numberAfter(lowout, ">>> Most stable equilibrium <<<",
                                                      "Vessel offset ..............................");

@@ -27,6 +27,7 @@ namespace qv {
 namespace {
 
 using testing_support::contains;
+using testing_support::flatMessage;
 using testing_support::example;
 using testing_support::IsClose;
 using testing_support::numberAfter;
@@ -181,7 +182,7 @@ TEST(DamagedInputsE2e, TheCurrentsDampingTakesTheSpeedItsLoadsTake) {
   const std::string uniform = reference.readFile("LOWOUT.stxt");
   const CurrentDamping expected = currentDampingOf(uniform);
   ASSERT_EQ(expected.damping.size(), 3u);
-  EXPECT_TRUE(contains(expected.damping[0], "       4.50 percent")) << expected.damping[0];
+  EXPECT_TRUE(contains(expected.damping[0], "       4.52 percent")) << expected.damping[0];
 
   struct Case {
     const char* what;
@@ -208,15 +209,22 @@ TEST(DamagedInputsE2e, TheCurrentsDampingTakesTheSpeedItsLoadsTake) {
     const CurrentDamping found = currentDampingOf(report);
     ASSERT_EQ(found.periods.size(), 3u);
     ASSERT_EQ(found.damping.size(), 3u);
-    // On the same mode (its period the same), the same flow gives the same damping. The surge mode's
-    // is; the page's surface speed still turns the waves' drift (the current that the waves ride
-    // is the surface's), which moves the two yaw modes.
-    ASSERT_EQ(found.periods[0], expected.periods[0]);
+    // On the same mode (its period the same), the same flow gives the same damping. The page's
+    // surface speed still turns the waves' drift (the current that the waves ride is the surface's),
+    // which moves the mean load a little, and with it the spring of the surge (the slope of the
+    // mooring's curve there) and the two yaw modes. The surge's current damping, the flow's over the
+    // mode's mass times its frequency, then follows its period.
     for (std::size_t mode = 0; mode < 3; ++mode) {
       if (found.periods[mode] == expected.periods[mode]) {
         EXPECT_EQ(found.damping[mode], expected.damping[mode]) << mode;
       }
     }
+    const auto number = [](const std::string& line, const char* label) { return numberAfter(line, "", label); };
+    const double periodRatio = number(found.periods[0], "Period .....................................") /
+                               number(expected.periods[0], "Period .....................................");
+    const double dampingRatio = number(found.damping[0], "Damping due to current .....................") /
+                                number(expected.damping[0], "Damping due to current .....................");
+    EXPECT_TRUE(IsClose(dampingRatio, periodRatio, 0.02)) << found.damping[0] << " " << found.periods[0];
     if (c.pageKnots == kKnots) {
       // The same flow at the surface too: the same report, the profile's line apart.
       EXPECT_EQ(found.periods, expected.periods);
@@ -282,8 +290,11 @@ TEST(DamagedInputsE2e, ValuesNoStageCanTakeAreRefusedNamingWhereTheyAre) {
        " ++> User file \"WINDSPEC.txt\", line 3, column 2 (a spectral density)\n     is 3.4000E+38;\n" + density},
       {"a wind density of -1", {{offsetof(Tpcm, WNDTYP), kUserWind}}, {{"WINDSPEC.txt", windSpectrumWith("-1")}},
        " ++> User file \"WINDSPEC.txt\", line 3, column 2 (a spectral density) is -1.00;\n" + density},
+      // A density at the bound passes the file's checks; the gusts it gives drive the surge some
+      // 860 m, beyond where the yoke's column goes taut, where the slow drift stops naming the wind.
       {"a wind density at the bound", {{offsetof(Tpcm, WNDTYP), kUserWind}},
-       {{"WINDSPEC.txt", windSpectrumWith("3.3e7")}}, ""},
+       {{"WINDSPEC.txt", windSpectrumWith("3.3e7")}},
+       " ++> LOWPRT: no load holds the two-sigma surge due to wind. Its amplitude\n"},
       {"a wind density of 1e-10", {{offsetof(Tpcm, WNDTYP), kUserWind}}, {{"WINDSPEC.txt", windSpectrumWith("1e-10")}},
        ""},
       {"a wind density of 0", {{offsetof(Tpcm, WNDTYP), kUserWind}}, {{"WINDSPEC.txt", windSpectrumWith("0")}}, ""},
@@ -321,33 +332,35 @@ TEST(DamagedInputsE2e, AtTheLeastWaterplaneTheHeavePeriodIsPrinted) {
   EXPECT_LT(period, 9999.9);  // the report's field
 }
 
-// ---- A warning that stops the run ----
+// ---- A mean load past the table ----
 
-// A sea of Hs 40 m and Tp 20 s pulls the tanker with some 1,020 t against a load-offset table that
-// ends at page 2's 600 t. An unattended run cannot be asked to go on with the offset extrapolated:
-// it stopped with status 1 after the warning, which said what would be done and not that the run
-// stopped. The warning's first line stands as it was; the message now says that the run stops, and
-// what to change.
-TEST(DamagedInputsE2e, AStaticLoadBeyondTheTableSaysThatTheRunStops) {
+// The tanker example's mean load of some 70 t against a table that ends at 60 t (page 2, item 2). An
+// unattended run stopped there, as it would have had to extrapolate its offset from the table's last
+// interval. The column's own statics carry the mean state past the table: the run goes on after a
+// warning that says so, and the offsets, the surge's period and its motions are those of the
+// example's own table of 600 t, which holds the load (each figure within its last printed digit).
+TEST(DamagedInputsE2e, AMeanLoadPastTheTableIsCarriedByTheColumnsStatics) {
+  e2e::Folder reference;
+  ASSERT_EQ(runIn(reference, example("tanker-yoke")).status, 0);
   e2e::Folder folder;
-  const e2e::Run run =
-      runIn(folder, tankerWith({{offsetof(Tpcm, SWHT), 40.0f}, {offsetof(Tpcm, SIGPD), 20.0f}}));
+  const e2e::Run run = runIn(folder, tankerWith({{offsetof(Tpcm, TLOAD), 60.0f}}));
   ASSERT_FALSE(run.timedOut);
-  EXPECT_EQ(run.status, 1);
-  const std::string stop = " ++> WARNING; a static load exceeds the maximum table value\n"
-                           "     At the vessel heading ";
-  ASSERT_TRUE(contains(run.err, stop)) << run.err;
-  const std::string message = run.err.substr(run.err.find(stop));
-  EXPECT_TRUE(contains(message, " metric tons, beyond the load-offset table's last load\n"
-                                "     of 600.00 metric tons.\n"
-                                "     The run stops: an unattended run does not extrapolate its offset from the\n"
-                                "     table's last interval. Raise the maximum horizontal load on Salm\n"
-                                "     (page 2, item 2), now 600.00 metric tons, above the loads of the run.\n"))
-      << message;
-  // The load it names lies beyond the table.
-  EXPECT_GT(numberAfter(message, "", "the net horizontal load\n     is"), 600.0);
-  EXPECT_TRUE(contains(folder.readFile("Diagnostics.stxt"), "     The run stops: an unattended run does not"));
-  EXPECT_FALSE(folder.exists("LOWOUT.stxt"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string warning = " ++> Warning: At the vessel heading ";
+  ASSERT_TRUE(contains(run.err, warning)) << run.err;
+  EXPECT_TRUE(contains(flatMessage(run.err.substr(run.err.find(warning))),
+                       "metric tons, past the load-offset table's last load of 60.00 metric tons: the column's own "
+                       "statics carry its offset."))
+      << run.err;
+  const std::string past = folder.readFile("LOWOUT.stxt");
+  const std::string held = reference.readFile("LOWOUT.stxt");
+  for (const char* label : {"Vessel offset ..............................",
+                            "Period .....................................",
+                            "Total Two sigma motion .....................",
+                            "Extreme motion in  3.0 hr. storm ..........."}) {
+    SCOPED_TRACE(label);
+    EXPECT_TRUE(IsClose(numberAfter(past, "", label), numberAfter(held, "", label), 0.0, 0.011));
+  }
 }
 
 // ---- A coefficient file cut short ----

@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dataset/tpcm.h"
 #include "e2e/e2e_harness.h"
@@ -21,6 +24,8 @@ namespace qv {
 namespace {
 
 using testing_support::contains;
+using testing_support::flatMessage;
+using testing_support::IsClose;
 using testing_support::example;
 using testing_support::numberAfter;
 using testing_support::stableVesselHeading;
@@ -85,15 +90,38 @@ TEST(LowFrequencyE2e, ASpreadHeadSeaCarriesNoMoreThanTheLongCrestedOne) {
 
 std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
 
+// The numbers of the rows under each heading `heading` of a report (up to the first empty line after
+// its rows), in order.
+std::vector<double> numbersUnder(const std::string& report, const std::string& heading) {
+  std::vector<double> numbers;
+  for (std::size_t at = report.find(heading); at != std::string::npos; at = report.find(heading, at + 1)) {
+    std::istringstream lines(report.substr(at + heading.size()));
+    std::string line;
+    std::getline(lines, line);  // the rest of the heading's line
+    std::getline(lines, line);  // the empty line under it
+    while (std::getline(lines, line) && line.find_first_not_of(' ') != std::string::npos) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        char* end = nullptr;
+        const double x = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() && *end == '\0') numbers.push_back(x);
+      }
+    }
+  }
+  return numbers;
+}
+
 // A load-offset table that ends at 100 t under the tanker's mean load of some 70 t: the storm peak of
-// the low-frequency report and the most probable peak of the statistics lie beyond it. Each says so in
-// "Diagnostics.stxt" and on standard error, naming page 2's maximum load; the peaks exceed the mean load,
-// the statistics' peak (which adds the wave-frequency peak) the low-frequency one; the reports keep their
-// lines. The example's table, to 600 t, holds both peaks: no such line.
-TEST(LowFrequencyE2e, APeakLoadBeyondTheStaticsTableIsAWarningThatNamesPageTwosMaximumLoad) {
+// the low-frequency report and the most probable peak of the statistics lie past it. Each says so in
+// "Diagnostics.stxt" and on standard error, and that nothing is read off the table there: the column's
+// own statics carry the displaced state. So the storm peak's member deviations are those of the
+// example's own table of 600 t, which holds them (within their last printed digit); the peaks exceed
+// the mean load, the statistics' peak (which adds the wave-frequency peak) the low-frequency one; the
+// reports keep their lines. The example's table holds both peaks: no such line.
+TEST(LowFrequencyE2e, APeakLoadPastTheStaticsTableIsTheColumnsOwnStateAndIsWarnedOf) {
   const std::string tanker = example("tanker-yoke");
   const FinishedRun withinTable(tanker);
-  EXPECT_FALSE(contains(withinTable.file("Diagnostics.stxt"), "lies beyond the"));
+  EXPECT_FALSE(contains(withinTable.file("Diagnostics.stxt"), "lies past the"));
 
   e2e::Folder folder;
   folder.writeFile("SALMDAT", withWord(tanker, offsetof(Tpcm, TLOAD), 100.0f));
@@ -102,35 +130,34 @@ TEST(LowFrequencyE2e, APeakLoadBeyondTheStaticsTableIsAWarningThatNamesPageTwosM
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string diagnostics = folder.readFile("Diagnostics.stxt");
   const std::string low = " ++> Warning: the storm peak horizontal load of LOWOUT, ";
-  const std::string statistics = " ++> Warning: the most probable peak horizontal load of\n     RANOUT, ";
-  // Each warning's words after its load, as its lines break them.
-  const std::string lowRest = " metric tons, lies\n"
-                              "     beyond the load-offset table's last load of 100.00 metric tons: its offset\n"
-                              "     is extrapolated from the table's last interval. Raise the maximum\n"
-                              "     horizontal load on Salm (page 2, item 2), now 100.00 metric tons, above it.\n";
-  const std::string statisticsRest = " metric tons, lies beyond the load-offset table's last load\n"
-                                     "     of 100.00 metric tons: its offset is extrapolated from the table's last\n"
-                                     "     interval. Raise the maximum horizontal load on Salm (page 2, item 2),\n"
-                                     "     now 100.00 metric tons, above it.\n";
+  const std::string statistics = " ++> Warning: the most probable peak horizontal load of RANOUT, ";
+  const std::string rest = " metric tons, lies past the load-offset table's last load of 100.00 metric tons: nothing is "
+                           "read off the table there; the column's own statics carry the state.";
   for (const std::string& warning : {low, statistics}) {
-    const std::string& rest = warning == low ? lowRest : statisticsRest;
     for (const std::string& text : {diagnostics, run.err}) {
-      ASSERT_TRUE(contains(text, warning)) << text;
-      const std::size_t at = text.find(warning) + warning.size();
-      EXPECT_EQ(text.substr(text.find(' ', at), rest.size()), rest) << text;
+      const std::string flat = flatMessage(text);
+      ASSERT_TRUE(contains(flat, warning)) << text;
+      const std::size_t at = flat.find(warning) + warning.size();
+      EXPECT_EQ(flat.substr(flat.find(' ', at), rest.size()), rest) << text;
     }
   }
   const double mean =
       numberAfter(folder.readFile("LOWOUT.stxt"), "Most stable equilibrium", "SALM restoring force .......................");
-  const double lowPeak = numberAfter(diagnostics, low, low);
-  const double peak = numberAfter(diagnostics, statistics, statistics);
+  const double lowPeak = numberAfter(flatMessage(diagnostics), low, low);
+  const double peak = numberAfter(flatMessage(diagnostics), statistics, statistics);
   EXPECT_GT(lowPeak, 100.0);
   EXPECT_GT(lowPeak, mean);
   EXPECT_GE(peak, lowPeak);
   for (const char* report : {"LOWOUT.stxt", "RANOUT.stxt"}) {
     EXPECT_EQ(lineCount(folder.readFile(report)), lineCount(withinTable.file(report))) << report;
-    EXPECT_FALSE(contains(folder.readFile(report), "lies beyond the")) << report;
+    EXPECT_FALSE(contains(folder.readFile(report), "lies past the")) << report;
   }
+  const std::string heading = " ---- STORM PEAK LOW-FREQUENCY VARIATION ABOUT MEAN";
+  const std::vector<double> past = numbersUnder(folder.readFile("LOWOUT.stxt"), heading);
+  const std::vector<double> held = numbersUnder(withinTable.file("LOWOUT.stxt"), heading);
+  ASSERT_EQ(past.size(), held.size());
+  ASSERT_GT(past.size(), 20u);
+  for (std::size_t i = 0; i < past.size(); ++i) EXPECT_TRUE(IsClose(past[i], held[i], 2.0E-4, 0.011)) << i;
 }
 
 // OCIMF '77 (model 6) at the tanker's depth/draft of 6.25 weighs the deep-water sets alone, which are

@@ -99,13 +99,16 @@ TEST(SoundDesignsE2e, ALongHawserInShallowWaterRuns) {
 }
 
 // The tanker in ballast as an FSO in 20 m of water, its yoke hinged 22 m above the waterline: an
-// 8 m tube and a 4 m tank hinged at the sea bed, a 12 m buoy through the surface, the 30 m yoke.
+// 8 m tube and a 4 m tank hinged at the sea bed, a 12 m buoy through the surface, the 30 m yoke; in a
+// sea of 2.5 m (the example's 4 m sea would take the column taut in the storm's extreme, 3.7 m beyond
+// its mean offset, and stops the run).
 TEST(SoundDesignsE2e, AYokeHighAboveAShallowSiteRuns) {
   e2e::Folder ballast;
   const std::string image = ballastTanker(ballast);
   e2e::Folder folder;
   folder.writeFile("SALMDAT",
                    withWords(image, {{offsetof(Tpcm, DEPTH), 20.0f},
+                                     {element(offsetof(Tpcm, SWHT), 1), 2.5f},
                                      {offsetof(Tpcm, YOKEHT), 22.0f},
                                      {offsetof(Tpcm, TLOAD), 2000.0f},
                                      {element(offsetof(Tpcm, SLEN), 1), 8.0f},

@@ -130,11 +130,6 @@ TEST(UnattendedStopsE2e, EachWarningWhereGoingOnWouldTakeAFigureNothingGivesEnds
          return withWord(i, offsetof(Tpcm, SLEN), 93.0f);
        }),
        {}, " ++> WARNING: piercing member might not cross water surface.", "STSALM"},
-      // The tanker's mean load of some 70 t against a table that ends at 60 t.
-      {"a load beyond the statics table", tanker([](const std::string& i) {
-         return withWord(i, offsetof(Tpcm, TLOAD), 60.0f);
-       }),
-       {}, " ++> WARNING; a static load exceeds the maximum table value", "SLOMOR"},
       // The grid's longest waves (24 s, 0.26 rad/s) below the file's lowest frequency.
       {"a frequency below the drift coefficients' table", tanker([](const std::string& i) {
          return withWord(i, offsetof(Tpcm, LWVCOF), kTableModel);

@@ -183,12 +183,13 @@ TEST(UserFilesE2e, AFileSeaSteeperThanAFifteenthIsWarnedOfAsATypedSeaIs) {
     std::string image, file;
     std::string warning;  // flat; none where empty
     int warnings;         // that the editor's data checks count
+    bool held;            // the mooring holds the surge the sea drives: else the column goes taut in it
   };
   const Case cases[] = {
-      {"the case as it stands", image, testing_support::readFileText(fpsoCase() / "WAVSPEC.txt"), "", 0},
-      {"its sea times 16", image, scaled, fileWarning, 1},
+      {"the case as it stands", image, testing_support::readFileText(fpsoCase() / "WAVSPEC.txt"), "", 0, true},
+      {"its sea times 16", image, scaled, fileWarning, 1, false},
       // The page's checks compare a typed sea with the regular waves (page 14) too.
-      {"a JONSWAP sea of 8 m and 8 s typed", typedSea, scaled, typedWarning, 2},
+      {"a JONSWAP sea of 8 m and 8 s typed", typedSea, scaled, typedWarning, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +202,7 @@ TEST(UserFilesE2e, AFileSeaSteeperThanAFifteenthIsWarnedOfAsATypedSeaIs) {
     seeded(editor);
     const e2e::Run executed = editor.run("M\nL\n4\n\n", 30s);
     ASSERT_FALSE(executed.timedOut);
-    EXPECT_EQ(executed.status, 0) << executed.out;
+    EXPECT_EQ(executed.status, c.held ? 0 : 1) << executed.out;  // executing runs the analysis
     const std::string checks = testing_support::flatMessage(editor.readFile("Diagnostics.stxt"));
     const std::string counted =
         ">>> Data checks: " + std::to_string(c.warnings) + " warning(s) and 0 fatal warning(s).";
@@ -212,7 +213,10 @@ TEST(UserFilesE2e, AFileSeaSteeperThanAFifteenthIsWarnedOfAsATypedSeaIs) {
     seeded(runner);
     const e2e::Run run = runner.runAnalysis({}, "", 30s);
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.status, 0) << run.err;
+    // Seas this steep in 40 m of water drive the vessel's surge beyond where the yoke's column goes
+    // taut: the run warns of the sea first, then stops where no load holds the surge.
+    EXPECT_EQ(run.status, c.held ? 0 : 1) << run.err;
+    EXPECT_EQ(contains(run.err, " ++> LOWPRT: no load holds "), !c.held) << run.err;
     const std::string err = testing_support::flatMessage(run.err);
     const std::string diagnostics = testing_support::flatMessage(runner.readFile("Diagnostics.stxt"));
     if (c.warning.empty()) {

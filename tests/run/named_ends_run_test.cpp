@@ -108,10 +108,10 @@ TEST_F(NamedEndsRun, AHairOfLoadIsNoLoad) {
               -1)
         << name << ": " << messages();
   }
-  // The whole run reaches the slow drift, whose mean load lies beyond so small a table: it stops
-  // there naming the table's largest load.
-  EXPECT_EQ(runCase("tanker-yoke", [](Tpcm& t) { t.TLOAD = 0.01f; }), kExitFatal);
-  EXPECT_TRUE(contains(messages(), "Raise the maximum horizontal load on Salm (page 2, item 2), now "))
+  // The whole run reaches the slow drift, whose mean load lies beyond so small a table: the column's
+  // own statics carry it past the table, and the run goes on, saying so.
+  EXPECT_EQ(runCase("tanker-yoke", [](Tpcm& t) { t.TLOAD = 0.01f; }), -1) << messages();
+  EXPECT_TRUE(contains(messages(), "past the load-offset table's last load of 0.01 metric tons: the column's own"))
       << messages();
 }
 

@@ -360,6 +360,11 @@ bool warnsOfTheSea(const std::string& messages) {
          contains(messages, "above 0.6 of the water depth") || contains(messages, "breaks (is higher than a seventh");
 }
 
+// Whether the run stopped in the slow drift where no load holds the surge the sea drives: the seas of
+// this test, whatever their steepness, are high against the cases' moorings, and the column goes taut
+// in some of them. The sea's own checks passed it.
+bool takenTaut(const Ending& o) { return o.status == 1 && contains(o.stop, "LOWPRT: no load holds "); }
+
 TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
   const Way way = GetParam().way;
   const Water* water = GetParam().water;
@@ -382,7 +387,8 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
         break;
       }
       case Severity::kModerate: {
-        ASSERT_EQ(o.status, -1) << stop << "\n" << messages;
+        ASSERT_TRUE(o.status == -1 || takenTaut(o)) << stop << "\n" << messages;
+        const bool taut = o.status != -1;
         EXPECT_TRUE(warnsOfTheSea(messages)) << messages;
         EXPECT_TRUE(contains(messages, p.expected.label)) << messages;
         if (p.expected.length && contains(messages, "steeper than a fifteenth")) {
@@ -391,7 +397,7 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
         }
         // The sea judged is the sea analysed: the densities' height the warning names is the one the
         // low-frequency report gives the sea it takes.
-        if (way.system == System::kSea && way.type == kSpectrumUserOrdinates) {
+        if (!taut && way.system == System::kSea && way.type == kSpectrumUserOrdinates) {
           const std::optional<double> judged = figureAfter(messages, "wave type (page 15, item 2) reads, is ");
           const std::optional<double> analysed = figureAfter(o.lowout, "Computed significant wave height ...");
           ASSERT_TRUE(judged && analysed) << messages;
@@ -400,7 +406,7 @@ TEST_P(SeaSteepness, IsJudgedByTheSeaItsSpectrumGives) {
         break;
       }
       case Severity::kMild:
-        ASSERT_EQ(o.status, -1) << stop << "\n" << messages;
+        ASSERT_TRUE(o.status == -1 || takenTaut(o)) << stop << "\n" << messages;
         EXPECT_FALSE(warnsOfTheSea(messages)) << messages;
         break;
     }

@@ -87,16 +87,10 @@ inline void setColumn(const std::vector<std::vector<LowElement>>& members, float
 // moment term), less member 1's gives H (cot(phi_m) - cot(phi_1)) = (net weights of members 2..m) -
 // M_m + M_1; the top's height rises with cot(phi_1), so bisection finds the one root that puts it at
 // YOKBOT. At zero load the members below the top stand upright and the top member leans to the height.
-inline std::vector<float> submergedColumnAngles(float H) {
+// The cotangents of the members under H > 0, in double precision (submergedColumnAngles).
+inline std::vector<double> submergedColumnCotangents(double H) {
   const Solve& s = SOLVE;
   const int n = s.NCON;
-  std::vector<float> phi(static_cast<std::size_t>(n), 0.0f);
-  if (H == 0.0f) {
-    double below = 0.0;
-    for (int m = 1; m < n; ++m) below += s.CNLEN(m);
-    phi.back() = static_cast<float>(std::acos((s.YOKBOT - below) / s.CNLEN(n)));
-    return phi;
-  }
   std::vector<double> k(static_cast<std::size_t>(n), 0.0);
   double pull = 0.0;
   for (int m = 2; m <= n; ++m) {
@@ -117,14 +111,38 @@ inline std::vector<float> submergedColumnAngles(float H) {
     (height(mid) < 0.0 ? low : high) = mid;
   }
   const double X = 0.5 * (low + high);
-  for (int m = 1; m <= n; ++m)
-    phi[static_cast<std::size_t>(m - 1)] = static_cast<float>(std::atan2(1.0, X + k[static_cast<std::size_t>(m - 1)] / H));
+  std::vector<double> c(static_cast<std::size_t>(n));
+  for (int m = 1; m <= n; ++m) c[static_cast<std::size_t>(m - 1)] = X + k[static_cast<std::size_t>(m - 1)] / H;
+  return c;
+}
+
+inline std::vector<float> submergedColumnAngles(float H) {
+  const Solve& s = SOLVE;
+  const int n = s.NCON;
+  std::vector<float> phi(static_cast<std::size_t>(n), 0.0f);
+  if (H == 0.0f) {
+    double below = 0.0;
+    for (int m = 1; m < n; ++m) below += s.CNLEN(m);
+    phi.back() = static_cast<float>(std::acos((s.YOKBOT - below) / s.CNLEN(n)));
+    return phi;
+  }
+  const std::vector<double> c = submergedColumnCotangents(H);
+  for (std::size_t m = 0; m < c.size(); ++m) phi[m] = static_cast<float>(std::atan2(1.0, c[m]));
   return phi;
 }
 
+// The top's reach under H > 0 in double precision: the column's own load-offset curve.
+inline double submergedColumnReach(double H) {
+  const std::vector<double> c = submergedColumnCotangents(H);
+  double reach = 0.0;
+  for (std::size_t m = 0; m < c.size(); ++m) reach += SOLVE.CNLEN(static_cast<int>(m) + 1) / std::sqrt(1.0 + c[m] * c[m]);
+  return reach;
+}
+
 // The load-offset table: the loads, the member angles the statics give at each (with their
-// cotangents; an upright member's as the statics write it), the top's reach as the offset, and the
-// energy table with the stiffness of the interval that holds the mean load.
+// cotangents; an upright member's as the statics write it), the top's reach as the offset, the
+// energy table, and the spring at the mean load as the slow drift leaves it: the slope of the
+// column's own curve there (a central difference of a thousandth of the load, in double precision).
 inline void setLoadTable(const std::vector<float>& loads, float meanLoad) {
   Tpcm& t = TPCM;
   Solve& s = SOLVE;
@@ -147,9 +165,20 @@ inline void setLoadTable(const std::vector<float>& loads, float meanLoad) {
   e.SRGERG(1) = 0.0f;
   for (int K = 2; K <= t.NUMTAB; ++K)
     e.SRGERG(K) = e.SRGERG(K - 1) + 0.5f * (q.HLOAD(K) + q.HLOAD(K - 1)) * (q.OFFSET(K) - q.OFFSET(K - 1));
-  int I = 1;
-  while (I < t.NUMTAB - 1 && meanLoad > q.HLOAD(I + 1)) ++I;
-  e.SPRNGX = (q.HLOAD(I + 1) - q.HLOAD(I)) / (q.OFFSET(I + 1) - q.OFFSET(I));
+  const double h = 1.0e-3 * (meanLoad > 0.0f ? meanLoad : q.HLOAD(2));
+  const double below = meanLoad > 0.0f ? meanLoad - h : h;  // one-sided from no load
+  const double above = meanLoad > 0.0f ? meanLoad + h : 3.0 * h;
+  e.SPRNGX = static_cast<float>((above - below) / (submergedColumnReach(above) - submergedColumnReach(below)));
+}
+
+// The three modes' variances cut by `share` (a ten-thousandth: their amplitudes to a hundredth), for
+// a test of the mean configuration or of a small motion about it: every displaced state then lies
+// well inside what the column holds.
+inline void calmMotions(float share = 1.0e-4f) {
+  for (int mode = 1; mode <= 3; ++mode) {
+    LowModeRecord& R = EQUILB.MODREC(mode);
+    for (float* v : {&R.VARTOT, &R.VARWND, &R.VARCUR, &R.VARWAV, &R.VARSWL, &R.VWVDG, &R.VSWDG}) *v *= share;
+  }
 }
 
 // One mode record: period, the damping ratios and the variances by source.
@@ -260,7 +289,7 @@ inline void fullLowFrequencyRun() {
   // period; still, wind, current, wave, swell, wave drag, swell drag, line, total, square law, its
   // line part, net; variances: wind, current, wave, swell, wave drag, swell drag
   setMode(1, {120.0f, 0.010f, 0.004f, 0.006f, 0.030f, 0.010f, 0.008f, 0.002f, 0.0f, 0.070f, 0.0f, 0.0f, 0.070f,
-              6.0f, 3.0f, 10.0f, 4.0f, 1.5f, 0.5f});
+              1.5f, 0.75f, 2.5f, 1.0f, 0.375f, 0.125f});
   setMode(2, {300.0f, 0.020f, 0.010f, 0.012f, 0.040f, 0.015f, 0.006f, 0.003f, 0.0f, 0.106f, 0.050f, 0.0f, 0.156f,
               1.0E-4f, 6.0E-5f, 1.5E-4f, 5.0E-5f, 2.0E-5f, 1.0E-5f});
   setMode(3, {60.0f, 0.030f, 0.020f, 0.025f, 0.050f, 0.020f, 0.0f, 0.0f, 0.0f, 0.145f, 0.080f, 0.0f, 0.225f,
@@ -363,7 +392,7 @@ inline void singleEquilibriumRun() {
   q.SXWAV = 22.0f;
   q.SYWAV = -1.5f;
   setMode(1, {95.0f, 0.012f, 0.005f, 0.0f, 0.025f, 0.0f, 0.0f, 0.0f, 0.004f, 0.10f, 0.0f, 0.0f, 0.10f,
-              2.5f, 0.0f, 3.2f, 0.0f, 0.0f, 0.0f});
+              0.625f, 0.0f, 0.8f, 0.0f, 0.0f, 0.0f});
   setMode(2, {240.0f, 0.018f, 0.008f, 0.0f, 0.030f, 0.0f, 0.0f, 0.0f, 0.005f, 0.061f, 0.030f, 0.010f, 0.091f,
               4.0E-5f, 0.0f, 9.0E-5f, 0.0f, 0.0f, 0.0f});
   setMode(3, {45.0f, 0.025f, 0.010f, 0.0f, 0.040f, 0.0f, 0.0f, 0.0f, 0.006f, 0.081f, 0.060f, 0.020f, 0.141f,

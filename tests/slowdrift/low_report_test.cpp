@@ -10,6 +10,7 @@
 // precision, the program in single: the reports agree to one unit of each number's last digit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "low_report_fixtures.h"
 #include "slowdrift/ergcom.h"
 #include "slowdrift/lowcom.h"
+#include "numlib/load_offset_table.h"
 #include "slowdrift/lowprt.h"
 #include "slowdrift/output.h"
 #include "slowdrift/pekcom.h"
@@ -80,7 +82,9 @@ LineNumbers numbersOf(const std::string& line) {
 }
 
 // The same text line by line, each line as long as its expected one, and every number within one unit
-// of its last digit of the expected one.
+// of its last digit of the expected one, or within a twenty-thousandth of it: the slow drift follows
+// the column's load-offset curve to some hundred-thousandths of a state's load, which a displaced
+// state's loads of some hundreds carry into their hundredths.
 ::testing::AssertionResult agreesToTheLastDigit(const std::string& actual, const std::string& expected) {
   const std::vector<std::string> a = lines(actual), e = lines(expected);
   if (a.size() != e.size()) return ::testing::AssertionFailure() << a.size() << " lines, expected " << e.size();
@@ -89,7 +93,7 @@ LineNumbers numbersOf(const std::string& line) {
     const LineNumbers x = numbersOf(a[i]), y = numbersOf(e[i]);
     bool agree = a[i].size() == e[i].size() && x.skeleton == y.skeleton;
     for (std::size_t k = 0; agree && k < x.values.size(); ++k)
-      agree = std::fabs(x.values[k] - y.values[k]) <= 1.0001 * y.units[k];
+      agree = std::fabs(x.values[k] - y.values[k]) <= std::max(1.0001 * y.units[k], 5.0E-5 * std::fabs(y.values[k]));
     if (!agree) return ::testing::AssertionFailure() << "line " << i + 1 << ":\n" << a[i] << "\nexpected:\n" << e[i];
   }
   return ::testing::AssertionSuccess();
@@ -253,6 +257,7 @@ TEST_F(LowFrequencyReport, WavesMeetingTheVesselOffTheHeadingOfItsMotionsAreWarn
     SCOPED_TRACE(c.what);
     resetAllBlocks();
     testing_support::fullLowFrequencyRun();
+    testing_support::calmMotions();  // a vessel turned far off its mean heading swings the yoke's surge
     TPCM.LDYN = 1;
     EQUILB.TANGLE(EQUILB.ISTAB) = c.vessel / 57.2957764f;
     c.change();
@@ -292,12 +297,13 @@ struct ExpectedTables {
   std::vector<std::vector<float>> moments;
 };
 
-// The script solves the statics in double precision, the program in single: the deviations, which are
-// differences of loads up to about 1200 kips and of moments up to about 5000 ft-kips, agree to a few
-// units of the last place of those.
+// The script solves the statics in double precision, the program in single, and the script finds a
+// displaced state's load on the column's curve to the double where the program follows the curve in
+// segments to some hundred-thousandths of the load: the deviations, which are differences of loads
+// up to about 800 kips and of moments up to about 3000 ft-kips, agree to a twenty-thousandth.
 void expectTables(const Tables& t, const ExpectedTables& e) {
   auto near = [](const char* what, int i, float actual, float expected) {
-    EXPECT_TRUE(IsClose(actual, expected, 1e-5, 2e-4)) << what << " " << i;
+    EXPECT_TRUE(IsClose(actual, expected, 5e-5, 2e-4)) << what << " " << i;
   };
   for (int i = 1; i <= 14; ++i) {
     near("shear", i, t.shear(i), e.shear[i - 1]);
@@ -310,7 +316,7 @@ void expectTables(const Tables& t, const ExpectedTables& e) {
   }
   for (int i = 1; i <= static_cast<int>(e.positions.size()); ++i) near("position", i, t.positions(i), e.positions[i - 1]);
   for (int p = 1; p <= static_cast<int>(e.moments.size()); ++p)
-    for (int c = 1; c <= 5; ++c) EXPECT_TRUE(IsClose(t.moments(p, c), e.moments[p - 1][c - 1], 1e-5, 3e-3)) << p << "," << c;
+    for (int c = 1; c <= 5; ++c) EXPECT_TRUE(IsClose(t.moments(p, c), e.moments[p - 1][c - 1], 5e-5, 3e-3)) << p << "," << c;
 }
 
 Tables netTables() {
@@ -333,30 +339,26 @@ TEST_F(LowFrequencyReport, LeavesTheNetVariationAndTheStormPeakForTheStatistics)
   LOWPRT();
   // low_report_reference.py, case 1 of the full fixture
   expectTables(netTables(),
-               {{363.5356f, 3.514618f, 3.361771f, 1.392159f, 1.177948f, 2.673744f, 0.3138103f, 0.3138103f, 271.9254f,
-                 271.9254f, 0, 0, 0, 0},
-                {418.9308f, 547.7705f, 552.0463f, 555.8615f, 553.5314f, 548.8668f, 357.5645f, 357.5645f, 232.8703f,
-                 232.8703f, 0, 0, 0, 0},
-                {0, 0, 0, 0, 0, 54.32608f, 27.16304f, 27.16304f, 27.16304f, 27.16304f, 0, 0, 0, 0},
-                {0.1801835f, 0.02890968f, 0.1973858f},
+               {{108.5595f, 2.348251f, 2.246155f, 0.2927017f, 0.2476578f, 1.611778f, 0.2906895f, 0.2906895f, 78.00737f, 78.00737f, 0, 0, 0, 0},
+                {119.0273f, 156.3305f, 158.9931f, 161.3649f, 160.8637f, 157.5586f, 104.6364f, 104.6364f, 69.95245f, 69.95245f, 0, 0, 0, 0},
+                {0, 0, 0, 0, 0, 16.22293f, 8.111467f, 8.111467f, 8.111467f, 8.111467f, 0, 0, 0, 0},
+                {0.1180727f, 0.006141841f, 0.1241757f},
                 {0.1448316f, 0.21984f, 0.05505795f},
-                {15.28086f, 9.501541f, 23.09834f, 14.63833f, 8.919044f, 22.06074f, 6.875854f, 0, 19.7526f},
-                {{0.7640561f, 550.431f, 0, 0, 82.51578f},
-                 {0.5354385f, 554.114f, 0, 0, 8.567047f},
-                 {0.9487398f, 553.029f, 54.32608f, 2173.043f, 34.50019f}}});
+                {10.20979f, 5.916924f, 23.09834f, 10.0747f, 5.791626f, 22.06074f, 5.395355f, 0, 19.7526f},
+                {{0.5104869f, 157.9872f, 0, 0, 55.13305f},
+                 {0.1125714f, 160.989f, 0, 0, 1.801313f},
+                 {0.5719321f, 160.2613f, 16.22293f, 648.9174f, 20.79671f}}});
   // case 6
   expectTables(peakTables(),
-               {{788.7162f, 3.941376f, 3.770065f, 1.99543f, 1.688446f, 3.122475f, 1.939497f, 1.939497f, 599.2567f,
-                 599.2567f, 0, 0, 0, 0},
-                {927.022f, 1209.512f, 1214.434f, 1218.801f, 1215.502f, 1210.396f, 782.504f, 782.504f, 504.1497f,
-                 504.1497f, 0, 0, 0, 0},
-                {0, 0, 0, 0, 0, 117.8643f, 58.93214f, 58.93214f, 58.93214f, 58.93214f, 0, 0, 0, 0},
-                {0.2036396f, 0.04121107f, 0.2268213f},
+               {{505.9098f, 3.726868f, 3.564835f, 1.676979f, 1.419037f, 2.892342f, 0.8263531f, 0.8263531f, 381.3469f, 381.3469f, 0, 0, 0, 0},
+                {588.6823f, 768.9341f, 773.527f, 777.6157f, 774.8253f, 769.9371f, 499.6978f, 499.6978f, 323.7252f, 323.7252f, 0, 0, 0, 0},
+                {0, 0, 0, 0, 0, 75.60221f, 37.80111f, 37.80111f, 37.80111f, 37.80111f, 0, 0, 0, 0},
+                {0.1917966f, 0.03473443f, 0.2118253f},
                 {0.2216035f, 0.3363721f, 0.08388376f},
-                {17.13653f, 10.93613f, 37.1859f, 16.21555f, 10.11145f, 35.47237f, 7.15033f, 0, 31.56989f},
-                {{0.8568119f, 1212.574f, 0, 0, 92.53816f},
-                 {0.7675451f, 1216.326f, 0, 0, 12.27869f},
-                 {1.107999f, 1215.115f, 117.8643f, 4714.571f, 40.28873f}}});
+                {16.2038f, 10.20636f, 37.1859f, 15.42979f, 9.508766f, 35.47237f, 7.032654f, 0, 31.56989f},
+                {{0.8101677f, 771.7919f, 0, 0, 87.50189f},
+                 {0.6449965f, 775.5229f, 0, 0, 10.32028f},
+                 {1.026312f, 774.3746f, 75.60221f, 3024.089f, 37.32086f}}});
   const float stmom[3][5] = {{2.247474f, 206.8824f, 0, 0, 242.7263f},
                              {17.05718f, 120.9605f, 0, 0, 272.9146f},
                              {-5.979144f, 120.762f, -14.19662f, 567.8649f, -217.4235f}};
@@ -374,20 +376,20 @@ TEST_F(LowFrequencyReport, WithoutAYokeNoConnectionEntries) {
   ConsoleCapture console("\n");
   LOWPRT();
   // low_report_reference.py, single fixture, cases 1 and 6
-  expectTables(netTables(), {{63.84843f, 3.325008f, 3.324986f, 12.8716f, 13.99086f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                             {75.59598f, 98.33447f, 94.91156f, 113.7005f, 79.47154f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+  expectTables(netTables(), {{21.60903f, 1.754105f, 1.754124f, 5.697937f, 6.193436f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                             {23.4852f, 31.35682f, 29.68204f, 39.26939f, 22.52177f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                              std::vector<float>(14, 0.0f),
-                             {0.1247345f, 0.1815453f},
+                             {0.06480271f, 0.08560908f},
                              {0.08261155f, 0.01699649f},
-                             {3.325f, 1.711447f, 2.513731f, 1.981876f, 0, 2.354966f},
+                             {1.754117f, 0.8373814f, 2.513731f, 1.159548f, 0, 2.354966f},
                              {}});
-  expectTables(peakTables(), {{243.5618f, 4.80341f, 4.803448f, 22.40935f, 24.35802f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                              {316.9393f, 399.5042f, 394.1988f, 422.0398f, 368.9859f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                              std::vector<float>(14, 0.0f),
-                              {0.1831635f, 0.2957605f},
-                              {0.2069864f, 0.04271622f},
-                              {4.803425f, 2.652695f, 6.823251f, 2.465055f, 0, 6.379972f},
-                              {}});
+  expectTables(peakTables(), {{155.0632f, 4.427097f, 4.427074f, 19.64409f, 21.35227f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                             {196.6399f, 250.0592f, 245.2563f, 270.7713f, 222.7419f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                             std::vector<float>(14, 0.0f),
+                             {0.1680805f, 0.2638769f},
+                             {0.2069864f, 0.04271622f},
+                             {4.427086f, 2.40147f, 6.823251f, 2.377268f, 0, 6.379972f},
+                             {}});
   for (int k = 1; k <= kLowCases; ++k) {
     EXPECT_EQ(LOWCOM.SHRVAL(5, k), 0.0f) << k;
     EXPECT_EQ(LOWCOM.AXLVAL(5, k), 0.0f) << k;
@@ -425,14 +427,15 @@ TEST_F(LowFrequencyReport, WithTheReportOffTheStatisticsAreStillLeft) {
   EXPECT_EQ(std::memcmp(&EQUILB, &equilibriumWithReport, sizeof EQUILB), 0);
 
   const Equilb& q = EQUILB;
-  // The fixture's variances: surge 6, 3, 10, 4, 1.5, 0.5 (total 25); low mode 1e-4, 6e-5, 1.5e-4,
-  // 5e-5, 2e-5, 1e-5 (total 3.9e-4). NETARM = |YAWARM| + X0 - OFFSET(1) with X0 = 113.73265 (the
-  // offset at the mean load 95, low_report_reference.py) and OFFSET(1) = 60 sin(acos(16 / 60)) =
-  // 57.83310 (the yoke leaning to the top's height 146 over the upright riser and buoy at rest).
-  const double netArm = 400.0 + 113.73265 - 60.0 * std::sqrt(1.0 - (16.0 / 60.0) * (16.0 / 60.0));
+  // The fixture's variances: surge 1.5, 0.75, 2.5, 1, 0.375, 0.125 (total 6.25); low mode 1e-4, 6e-5,
+  // 1.5e-4, 5e-5, 2e-5, 1e-5 (total 3.9e-4). NETARM = |YAWARM| + X0 - OFFSET(1) with X0 = 114.33826
+  // (the column's own offset at the mean load 95, low_report_reference.py) and OFFSET(1) =
+  // 60 sin(acos(16 / 60)) = 57.83310 (the yoke leaning to the top's height 146 over the upright riser
+  // and buoy at rest).
+  const double netArm = 400.0 + 114.33826 - 60.0 * std::sqrt(1.0 - (16.0 / 60.0) * (16.0 / 60.0));
   EXPECT_TRUE(IsClose(q.NETARM, netArm, 1e-6));
-  EXPECT_TRUE(IsClose(q.VARTOT, 5.0, 1e-6));
-  EXPECT_TRUE(IsClose(q.VARWAV, std::sqrt(10.0), 1e-6));
+  EXPECT_TRUE(IsClose(q.VARTOT, 2.5, 1e-6));
+  EXPECT_TRUE(IsClose(q.VARWAV, std::sqrt(2.5), 1e-6));
   EXPECT_TRUE(IsClose(q.EVRLO, std::sqrt(3.9e-4) * netArm, 1e-5));
   EXPECT_TRUE(IsClose(q.VRWND2, std::sqrt(1e-4) * netArm, 1e-5));
   EXPECT_TRUE(IsClose(q.EVRHI, std::sqrt(7.5e-4), 1e-5));
@@ -511,6 +514,7 @@ TEST_F(LowFrequencyReport, MeanJointsAreTheSumsOfTheMemberVectors) {
 TEST_F(LowFrequencyReport, AMeanLoadOnATablePointGivesTheStaticsConfiguration) {
   testing_support::fullLowFrequencyRun();
   EQUILB.FTOT(1) = 110.0f;
+  testing_support::calmMotions();
   TPCM.LOWMOT = 0;
   ConsoleCapture console;
   LOWPRT();
@@ -556,6 +560,8 @@ TEST_F(LowFrequencyReport, ATopMovingBackHasANegativeRadialDeviation) {
   testing_support::setColumn({{{30.0f, 8.0f, 15.0f, 20.0f, 15.0f, 0}}, {{12.0f, 30.0f, 5.0f, 6.0f, 6.0f, 0}}}, 4.0f,
                              34.0f);
   testing_support::setLoadTable({0.0f, 10.0f, 25.0f, 45.0f, 70.0f, 100.0f}, 52.0f);
+  // The column stands within 0.02 m of its reach in line: motions of some millimetres.
+  testing_support::calmMotions(1.0e-6f);
   TPCM.LOWMOT = 0;
   ConsoleCapture console("\n");
   LOWPRT();
@@ -726,7 +732,7 @@ TEST_F(LowFrequencyReport, ANegativeReplyOnTheConsoleWritesTheReportAgain) {
   const std::string secondFive = between(screen, kSectionFive, kPause, screen.find(kSectionFive) + 1);
   EXPECT_FALSE(firstFive.empty());
   EXPECT_EQ(firstFive, secondFive);
-  EXPECT_TRUE(contains(firstFive, "Total Two sigma motion .....................       8.09 feet")) << firstFive;
+  EXPECT_TRUE(contains(firstFive, "Total Two sigma motion .....................       4.66 feet")) << firstFive;
 }
 
 // To the file there is no pause; an "A" at the depth warning writes section III again, with the

@@ -51,13 +51,13 @@ TEST_F(SlowDriftThenReport, TheReportTakesOverWhatTheSlowDriftLeft) {
   t.PNDARM = 40.0f;
   t.YOKVES = 0.05f;
   t.LWIND = 1;
-  t.WNDSPD = 40.0f;
+  t.WNDSPD = 15.0f;  // winds and seas whose storm the three members hold short of their reach
   t.WNDHDG = 200.0f;
   t.WNDTYP = 1;
   testing_support::writeDriftTable(0.3f, 0.5f, 0.02f);
   t.LRANDM = 1;
   t.WAVTYP = 1;
-  t.SWHT(1) = 20.0f;
+  t.SWHT(1) = 4.0f;
   t.SIGPD(1) = 10.0f;
   t.SEAHDG(1) = 170.0f;
   t.VWDFAC = 1.0f;

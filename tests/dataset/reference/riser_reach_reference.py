@@ -159,11 +159,11 @@ if __name__ == "__main__":
         print("2 ft of slack, 600 kips: element %d's volume raised by %.3f cubic feet"
               % (element, least_raise(element, 600.0)))
     # prints 4882.683 and 4595.467 cubic feet
-    # riser-table with element 2's volume raised by 3886.54 cubic metres (to 4,310.66), as its refusal
+    # riser-table with element 2's volume raised by 3768.34 cubic metres (to 4,192.46), as its refusal
     # in a JONSWAP sea of 8 m names it: its members under the run's mean load of 142.49 t, and where
     # they come into line.
     L2, W2, G2, B2, C2 = TANKER_SECOND["riser-table"]
-    raised = (L2, W2, G2, B2 + 3886.54 * RHO, C2)
+    raised = (L2, W2, G2, B2 + 3768.34 * RHO, C2)
     for name, second in (("as given", TANKER_SECOND["riser-table"]), ("raised", raised)):
         phi1, phi2 = shape(TANKER_FIRST, second, TANKER_HEIGHT, 142.49)
         H = clear_load(TANKER_FIRST, second, TANKER_HEIGHT)
@@ -172,4 +172,4 @@ if __name__ == "__main__":
         print("riser-table %s, 142.49 t: members at %.3f and %.3f deg; 1.72 deg out of line under %.2f t,"
               " %.3f m beyond the keel at no load" % (name, math.degrees(phi1), math.degrees(phi2), H, apart))
     # prints as given: 25.876 and 59.983 deg, 3592.09 t, 30.687 m;
-    #        raised: 3.598 and 66.299 deg, 37437.38 t, 30.687 m
+    #        raised: 3.696 and 66.292 deg, 36408.06 t, 30.687 m

@@ -25,9 +25,12 @@ the physics rather than from the program's routine:
     the lowest joint (scipy's brentq, in double precision; the top's height rises with that cotangent,
     so the root is the only one); at zero load the members below the top stand upright and the top
     member leans to reach the height;
-  * the displaced state by the energy of the load-offset table: the offset x whose energy, the
-    integral of the load from the table's start, equals the energy at the mean offset raised by the
-    work K a^2 / 2 + a |F| of the amplitude a;
+  * the mean offsets and the displaced states on the column's own load-offset curve X(H), the top's
+    reach under H from those statics, never on the table's chords: the spring K at the mean load F is
+    the curve's slope there (a central difference of a thousandth of F in double precision); the
+    state of the amplitude a lies at the load H whose work beyond the mean, the integral of the load
+    over the offset, H X(H) - F X(F) - integral of X from F to H (scipy's quad), equals K a^2 / 2 + a F
+    (brentq);
   * member top positions as sums of the member vectors.
 """
 
@@ -35,6 +38,7 @@ import math
 import os
 
 import numpy as np
+from scipy.integrate import quad
 from scipy.optimize import brentq
 
 f32 = np.float32
@@ -138,7 +142,7 @@ def fixture_full():
         sx=dict(wind=(25.0, -8.0), wave=(40.0, 5.5), swell=(12.0, -3.0), current=(18.0, 2.5)),
         modes=modes([
             (120.0, 0.010, 0.004, 0.006, 0.030, 0.010, 0.008, 0.002, 0.0, 0.070, 0.0, 0.0, 0.070,
-             6.0, 3.0, 10.0, 4.0, 1.5, 0.5),
+             1.5, 0.75, 2.5, 1.0, 0.375, 0.125),
             (300.0, 0.020, 0.010, 0.012, 0.040, 0.015, 0.006, 0.003, 0.0, 0.106, 0.050, 0.0, 0.156,
              1.0E-4, 6.0E-5, 1.5E-4, 5.0E-5, 2.0E-5, 1.0E-5),
             (60.0, 0.030, 0.020, 0.025, 0.050, 0.020, 0.0, 0.0, 0.0, 0.145, 0.080, 0.0, 0.225,
@@ -170,7 +174,7 @@ def fixture_single():
         sx=dict(wind=(30.0, 4.0), wave=(22.0, -1.5), swell=(0.0, 0.0), current=(0.0, 0.0)),
         modes=modes([
             (95.0, 0.012, 0.005, 0.0, 0.025, 0.0, 0.0, 0.0, 0.004, 0.10, 0.0, 0.0, 0.10,
-             2.5, 0.0, 3.2, 0.0, 0.0, 0.0),
+             0.625, 0.0, 0.8, 0.0, 0.0, 0.0),
             (240.0, 0.018, 0.008, 0.0, 0.030, 0.0, 0.0, 0.0, 0.005, 0.061, 0.030, 0.010, 0.091,
              4.0E-5, 0.0, 9.0E-5, 0.0, 0.0, 0.0),
             (45.0, 0.025, 0.010, 0.0, 0.040, 0.0, 0.0, 0.0, 0.006, 0.081, 0.060, 0.020, 0.141,
@@ -252,10 +256,7 @@ class Column:
         for k in range(1, len(self.hload)):
             step = f32(f32(f32(0.5) * f32(self.hload[k] + self.hload[k - 1])) * f32(self.offset[k] - self.offset[k - 1]))
             self.srgerg.append(f32(self.srgerg[-1] + step))
-        i = 1
-        while i < len(self.hload) - 1 and f32(fx["mean_load"]) > self.hload[i]:
-            i += 1
-        self.sprngx = f32(f32(self.hload[i] - self.hload[i - 1]) / f32(self.offset[i] - self.offset[i - 1]))
+        self.sprngx = f32(self.spring(f32(fx["mean_load"])))
 
     def statics(self, H):
         """The member angles of the fully submerged column in equilibrium under the horizontal load H,
@@ -263,9 +264,17 @@ class Column:
         joint, H cot(phi_m) = T_m - M_m, with T_m the pull at its top, less that of member 1 gives
         H (cot(phi_m) - cot(phi_1)) = (sum of the net weights of members 2..m) - M_m + M_1."""
         n = self.ncon
-        L = [float(x) for x in self.L]
         if float(H) == 0.0:  # upright below the top, the top member leaning to the height
+            L = [float(x) for x in self.L]
             return [f32(0)] * (n - 1) + [f32(math.acos((self.yokbot - sum(L[:-1])) / L[-1]))]
+        X, k = self._balance(H)
+        return [f32(math.atan2(1.0, X + k[m] / float(H))) for m in range(n)]
+
+    def _balance(self, H):
+        """The cotangent X of member 1 that brings the top to its height under H > 0, and the offsets
+        k[m] that make X + k[m]/H member m's cotangent."""
+        n = self.ncon
+        L = [float(x) for x in self.L]
         k, pull = [0.0] * n, 0.0
         for m in range(1, n):
             pull += float(self.W[m])
@@ -275,11 +284,42 @@ class Column:
             return sum(L[m] * (X + k[m] / float(H)) / math.sqrt(1.0 + (X + k[m] / float(H)) ** 2)
                        for m in range(n)) - self.yokbot
 
-        X = brentq(height, -1.0e7, 1.0e7, xtol=1.0e-14, rtol=1.0e-15, maxiter=500)
-        return [f32(math.atan2(1.0, X + k[m] / float(H))) for m in range(n)]
+        return brentq(height, -1.0e7, 1.0e7, xtol=1.0e-14, rtol=1.0e-15, maxiter=500), k
 
     def angles_at(self, H):
         return self.statics(H)
+
+    def reach(self, H):
+        """The top's reach under H, in double precision: the column's own load-offset curve."""
+        n = self.ncon
+        L = [float(x) for x in self.L]
+        if float(H) == 0.0:
+            return math.sqrt(L[-1] ** 2 - (self.yokbot - sum(L[:-1])) ** 2)
+        X, k = self._balance(H)
+        return sum(L[m] / math.sqrt(1.0 + (X + k[m] / float(H)) ** 2) for m in range(n))
+
+    def spring(self, F):
+        """The curve's slope at the load F, dH/dX."""
+        h = 1.0e-3 * float(F)
+        return 2.0 * h / (self.reach(float(F) + h) - self.reach(float(F) - h))
+
+    def displaced(self, F, K, a):
+        """The load and the offset of the state of the amplitude a about the mean load F, where the work
+        of the load over the offset beyond the mean equals K a^2 / 2 + a F."""
+        F, K, a = float(F), float(K), float(a)
+        if a <= 0.0:
+            return F, self.reach(F)
+        target = 0.5 * K * a * a + a * F
+        X0 = self.reach(F)
+
+        def work(H):
+            return H * self.reach(H) - F * X0 - quad(self.reach, F, H, epsabs=1.0e-10, epsrel=1.0e-12, limit=200)[0]
+
+        hi = F + K * a
+        while work(hi) < target:
+            hi = F + 2.0 * (hi - F)
+        H = brentq(lambda h: work(h) - target, F, hi, xtol=1.0e-12, rtol=1.0e-14)
+        return H, self.reach(H)
 
     def joint_loads(self, H, phi):
         """Vertical load at joints 1..NCON+1: the top member's moment balance about its lower joint
@@ -341,8 +381,7 @@ def build(fx):
     roots = fx["roots"]
     k = fx["istab"] - 1
     FEQ = f32(roots[k][3])
-    J = bsrch(col.hload, FEQ)
-    X0 = interp(col.hload, col.offset, FEQ, J)
+    X0 = f32(col.reach(FEQ))
     if fx["iarco"] != 0:
         Y = f32(0)
     else:
@@ -524,8 +563,7 @@ def build(fx):
     def equilibrium(num, j):
         stable, sh, vh, force, energy = roots[j]
         force = f32(force)
-        i = bsrch(col.hload, force)
-        xj = interp(col.hload, col.offset, force, i)
+        xj = f32(col.reach(force))
         index = f32(100) if emax == emin else f32(f32(f32(100.0) * f32(f32(energy) - emin)) / f32(emax - emin))
         w(X(1) + I(num, 4) + X(2) + "SALM heading ........................." + "...... " +
           F(f32(f32(sh) * DEG), 10, 2) + " degrees")
@@ -664,8 +702,10 @@ def build(fx):
         corrected = mode == 1 or fx["lspm"] == 0
 
         def motion(a):
-            if corrected:
+            if corrected and fx["lspm"] == 0:
                 return nlncr3(col.srgerg, E0, col.offset, a, col.sprngx, FEQ, X0, fx["lspm"])[0]
+            if corrected:
+                return f32(col.displaced(FEQ, col.sprngx, a)[1] - float(X0))
             return a
 
         w("")
@@ -729,8 +769,7 @@ def build(fx):
         SIGMTN[kc] = f32(np.sqrt(f32(f32(SIGMTN[kc] * SIGMTN[kc]) + f32(yaw_surge * yaw_surge))))
         if not applies[kc]:
             continue
-        dH, idx = nlncr3(col.srgerg, E0, col.hload, SIGMTN[kc], col.sprngx, FEQ, FEQ, fx["lspm"])
-        HD = f32(FEQ + dH)
+        HD = f32(col.displaced(FEQ, col.sprngx, SIGMTN[kc])[0])
         PHI = col.angles_at(HD)
         ZD = col.joint_loads(HD, PHI)
         FL = f32(-HD * sinY)
