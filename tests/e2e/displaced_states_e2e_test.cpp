@@ -7,7 +7,9 @@
 //   - A run whose table ends short of its states prints what a run whose table holds them prints.
 //   - A printed state is one state of the column: the storm peak's offset puts the top member's top
 //     where the member angles printed for it put it (their lengths from the data set), at the height
-//     of the attachment.
+//     of the attachment; and the free body of each submerged member, its elements' weights and
+//     buoyancies from the data set, balances the loads printed at its top, in the mean state and at
+//     the storm peak, all members under one horizontal load.
 //   - A state no load holds stops, saying where the column goes taut, which is where its elements,
 //     in line from the anchor, reach the attachment's height; it names no change of the table.
 #include <gtest/gtest.h>
@@ -137,20 +139,49 @@ std::vector<double> numbersFrom(const std::string& text, const std::string& from
   return ::testing::AssertionSuccess();
 }
 
-// The data set's SALM elements, from the anchor up: their lengths [ft | m].
-std::vector<double> elementLengths(const Case& c) {
+// A member of the column, as its elements make it up from its lower joint: the moments about that
+// joint of its elements' weights and buoyancies per unit of the sine of its angle from the vertical.
+struct Member {
+  double length = 0.0;        // [ft | m]
+  double netUplift = 0.0;     // buoyancy less weight [kips | t]
+  double upliftMoment = 0.0;  // the buoyancies' moments less the weights', upright [kips ft | t m]
+  bool submerged = true;      // every element below the one that pierces the surface
+};
+
+// The data set's column, member by member from the anchor up: a member starts at each element whose
+// lower joint turns freely.
+std::vector<Member> columnMembers(const Case& c) {
   const std::string bytes =
       testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / c.folder / "SALMDAT");
   std::memcpy(&TPCM, bytes.data(), bytes.size());
-  std::vector<double> lengths;
-  for (int e = 1; e <= TPCM.NELEM; ++e) lengths.push_back(TPCM.SLEN(e));
-  return lengths;
+  const Tpcm& t = TPCM;
+  const double density = t.DWATR / 1000.0;  // [kips/ft^3 | t/m^3]
+  std::vector<Member> members;
+  for (int e = 1; e <= t.NELEM; ++e) {
+    if (e == 1 || t.IFREE(e) != 0) members.emplace_back();
+    Member& m = members.back();
+    const double buoyancy = t.BUOY(e) * density;
+    m.netUplift += buoyancy - t.TMASS(e);
+    m.upliftMoment += buoyancy * (m.length + t.CBUOY(e)) - t.TMASS(e) * (m.length + t.CGSALM(e));
+    m.length += t.SLEN(e);
+    m.submerged = m.submerged && e < t.IPIERC;
+  }
+  return members;
+}
+
+// The moment about a member's lower joint of what acts on it, its angle `angle` from the vertical
+// [rad] and at its top the end loads `shear` and `axial` (the pull along it, as the reports give them):
+// zero where the member is in equilibrium.
+double jointMoment(const Member& m, double angle, double shear, double axial) {
+  const double horizontal = axial * std::sin(angle) + shear * std::cos(angle);
+  const double vertical = axial * std::cos(angle) - shear * std::sin(angle);
+  return m.length * (std::sin(angle) * vertical - std::cos(angle) * horizontal) + std::sin(angle) * m.upliftMoment;
 }
 
 // The rows of the members under `heading` in section VI's motions (the first such table after
 // `from`): each member's numbers.
 std::vector<std::vector<double>> memberRows(const std::string& low, const std::string& from,
-                                            const std::string& heading) {
+                                            const std::string& heading, std::size_t width = 6) {
   std::vector<std::vector<double>> rows;
   const std::size_t start = low.find(from);
   const std::size_t at = start == std::string::npos ? start : low.find(heading, start);
@@ -162,7 +193,7 @@ std::vector<std::vector<double>> memberRows(const std::string& low, const std::s
     std::istringstream words(line);
     std::vector<double> numbers;
     for (double v = 0.0; words >> v;) numbers.push_back(v);
-    if (numbers.size() == 6) {
+    if (numbers.size() == width) {
       rows.push_back(numbers);
     } else if (!rows.empty() || ++skipped > 8) {
       break;
@@ -222,7 +253,7 @@ TEST_P(DisplacedStates, TheSurgeFiguresHoldOverTheTablesSizeAndReach) {
 // The storm peak's member angles put the top where its offset does.
 TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
   const Case& c = GetParam();
-  const std::vector<double> lengths = elementLengths(c);
+  const std::vector<Member> members = columnMembers(c);
   double reachAtTaut = NAN;  // from the anchor to where the column's tops stand in line at the attachment
   double standoff = NAN;     // the vessel's offset less the column top's
   struct Sea {
@@ -279,39 +310,91 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
     const auto peak = memberRows(low, motions, "STORM PEAK LOW-FREQUENCY VARIATION ABOUT MEAN");
     ASSERT_FALSE(mean.empty());
     ASSERT_EQ(mean.size(), peak.size());
-    // The members' lengths: the elements' lengths summed member by member up to each printed mean
-    // top, from the anchor at the origin. A row: the member, radial, vertical, lateral, angles.
-    std::vector<double> length(mean.size(), 0.0);
-    std::size_t element = 0;
+    // The members' spans at the mean are their lengths. A row: the member, radial, vertical,
+    // lateral, angles.
+    ASSERT_EQ(mean.size(), members.size());
     for (std::size_t m = 0; m < mean.size(); ++m) {
       const double span = m == 0 ? std::hypot(mean[m][1], mean[m][2])
                                  : std::hypot(mean[m][1] - mean[m - 1][1], mean[m][2] - mean[m - 1][2]);
-      while (element < lengths.size() && length[m] < span - 0.05) length[m] += lengths[element++];
-      EXPECT_NEAR(length[m], span, 0.05) << "member " << m + 1;
+      EXPECT_NEAR(members[m].length, span, 0.05) << "member " << m + 1;
     }
     // The deviations are printed unsigned, and a member may turn either way (the top member of a
     // pendular column turns back up as those below lean out): of the members' turns either way, one
     // puts the top at its offset at the storm peak and at the attachment's height.
     const double topAtPeak = mean.back()[1] + peak.back()[1];
     double miss = INFINITY;
+    std::vector<double> peakAngle(mean.size());
     for (unsigned turns = 0; turns < (1u << mean.size()); ++turns) {
       double radial = 0.0;
       double vertical = 0.0;
+      std::vector<double> angles;
       for (std::size_t m = 0; m < mean.size(); ++m) {
-        const double angle = (mean[m][4] + ((turns >> m) & 1u ? -peak[m][4] : peak[m][4])) * kPi / 180.0;
-        radial += length[m] * std::sin(angle);
-        vertical += length[m] * std::cos(angle);
+        angles.push_back((mean[m][4] + ((turns >> m) & 1u ? -peak[m][4] : peak[m][4])) * kPi / 180.0);
+        radial += members[m].length * std::sin(angles.back());
+        vertical += members[m].length * std::cos(angles.back());
       }
-      miss = std::min(miss, std::max(std::fabs(radial - topAtPeak), std::fabs(std::fabs(vertical - mean.back()[2]) -
-                                                                              peak.back()[2])));
+      const double off =
+          std::max(std::fabs(radial - topAtPeak), std::fabs(std::fabs(vertical - mean.back()[2]) - peak.back()[2]));
+      if (off < miss) {
+        miss = off;
+        peakAngle = angles;
+      }
     }
     EXPECT_LT(miss, 0.002 * topAtPeak + 0.1) << low.substr(low.find(motions), 3000);
+    EXPECT_NEAR(peak.back()[1], surgeFigure(low, kSurgeLabels[2]), 0.011);
+
+    // The free body of each submerged member about its lower joint, under the loads printed at its
+    // top, in the mean state (under the restoring force) and at the storm peak: the member's
+    // elements' weights and buoyancies balance the top loads' moment. At the peak the loads'
+    // deviations are unsigned: of their signs, one balances, and all the members share one
+    // horizontal load.
+    const std::string loads = "VI.  SINGLE MEMBER LOW-FREQUENCY STATISTICAL SUMMARY: LOADS";
+    const auto meanLoads = memberRows(low, loads, "STATIC EQUILIBRIUM LOADS", 7);
+    const auto peakLoads = memberRows(low, loads, "STORM PEAK LOW-FREQUENCY VARIATION ABOUT MEAN", 7);
+    ASSERT_EQ(meanLoads.size(), peakLoads.size());
+    const double restoring =
+        numberAfter(low, ">>> Most stable equilibrium <<<", "SALM restoring force .......................");
+    std::vector<std::vector<double>> shared;  // per member, the horizontal loads of the signs that balance
+    for (std::size_t m = 0; m < meanLoads.size() && m < members.size(); ++m) {
+      if (!members[m].submerged) continue;
+      SCOPED_TRACE("member " + std::to_string(m + 1));
+      const double theta = mean[m][4] * kPi / 180.0;
+      const double shear = meanLoads[m][4];
+      const double axial = meanLoads[m][5];
+      const double scale = members[m].length * (std::fabs(shear) + std::fabs(axial) + std::fabs(restoring));
+      EXPECT_NEAR(jointMoment(members[m], theta, shear, axial), 0.0, 1.5E-4 * scale);
+      EXPECT_NEAR(axial * std::sin(theta) + shear * std::cos(theta), restoring, 2.0E-3 * std::fabs(axial) + 0.02);
+      std::vector<double> horizontals;
+      for (const double ds : {-1.0, 1.0}) {
+        for (const double da : {-1.0, 1.0}) {
+          const double s = shear + ds * peakLoads[m][4];
+          const double a = axial + da * peakLoads[m][5];
+          const double balance = jointMoment(members[m], peakAngle[m], s, a);
+          if (std::fabs(balance) <= 1.5E-4 * members[m].length * (std::fabs(s) + std::fabs(a)))
+            horizontals.push_back(a * std::sin(peakAngle[m]) + s * std::cos(peakAngle[m]));
+        }
+      }
+      EXPECT_FALSE(horizontals.empty()) << "no signs of the peak's deviations balance the member";
+      shared.push_back(horizontals);
+    }
+    ASSERT_FALSE(shared.empty());
+    bool common = false;
+    for (const double h : shared.front()) {
+      bool all = true;
+      for (const auto& others : shared) {
+        all = all && std::any_of(others.begin(), others.end(),
+                                 [h](double o) { return std::fabs(o - h) <= 2.0E-3 * std::fabs(h) + 0.05; });
+      }
+      common = common || all;
+    }
+    EXPECT_TRUE(common) << "the members share no horizontal load at the storm peak";
+
     // In line, the members reach from the anchor to the attachment's height.
     double total = 0.0;
-    for (const double l : length) total += l;
+    for (const Member& member : members) total += member.length;
     reachAtTaut = std::sqrt(total * total - mean.back()[2] * mean.back()[2]);
-    standoff = mean.back()[1] - numberAfter(low, ">>> Most stable equilibrium <<<", "Vessel offset ..............................");
-    EXPECT_NEAR(peak.back()[1], surgeFigure(low, kSurgeLabels[2]), 0.011);
+    standoff = mean.back()[1] - numberAfter(low, ">>> Most stable equilibrium <<<",
+                                            "Vessel offset ..............................");
   }
 }
 
