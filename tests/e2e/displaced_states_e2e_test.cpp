@@ -282,8 +282,9 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
             << said[i];
         EXPECT_FALSE(contains(said[i], "page 2, item 2")) << said[i];
         const std::string taut = " It goes taut ";
-        if (contains(said[i], taut) && !std::isnan(standoff))
+        if (contains(said[i], taut) && !std::isnan(standoff)) {
           EXPECT_NEAR(numberAfter(said[i], taut, taut), reachAtTaut - standoff, 0.011) << said[i];
+        }
         said[i] = std::regex_replace(said[i].substr(said[i].find(" ++> Fatal") == std::string::npos
                                                         ? said[i].find(" ++> LOWPRT")
                                                         : said[i].find(" ++> Fatal")),
@@ -300,8 +301,9 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
       continue;
     }
     EXPECT_TRUE(sameNumbers(own.low(), far.low(), " ***********           IV.", 2.0E-3, 0.021));
-    if (own.folder.exists("RANOUT.stxt"))
+    if (own.folder.exists("RANOUT.stxt")) {
       EXPECT_TRUE(sameNumbers(own.folder.readFile("RANOUT.stxt"), far.folder.readFile("RANOUT.stxt"), "", 2.0E-3, 0.021));
+    }
 
     // The storm peak's state of the column.
     const std::string low = own.low();
