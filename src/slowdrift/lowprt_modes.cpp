@@ -80,6 +80,17 @@ std::optional<float> tautReach() {
                      forceText(static_cast<float>(state.lastLoad)) + ", " +
                      lengthText(static_cast<float>(state.lastOffset) - q.OFFSET(1)) + " out, the column stores " +
                      messageValue(state.storedWork) + momentLabel() + ".";
+  if (!columnCurveSearched()) {
+    // Without a column whose statics reach past the table, the table is all the run knows of the
+    // mooring: the state lies past its end, not past what the mooring can hold.
+    const std::string where = t.NELEM == 0 ? "The last load of the auxiliary static offset table (page 3, item 11)"
+                                           : "The maximum horizontal load on Salm (page 2, item 2)";
+    text += " The load-offset table is the mooring's only curve, and the state lies past its end. " + where +
+            ", now " + forceText(t.NELEM == 0 ? t.AUXFOR(t.NUMTAB) : t.TLOAD) +
+            ", raised until the table holds the state, or a calmer sea or swell (pages 15 and 16), lighter wind "
+            "and current (pages 11 and 12) or more damping of the surge (page 4, items 2 and 3) can.";
+    fatalStop("LOWPRT", t.EDUNIT, flowingLines(" ++> ", text), FatalWait::kPressReturn, kKeyboardUnit);
+  }
   if (const std::optional<float> taut = tautReach())
     text += " It goes taut " + lengthText(*taut) + " out, its members in line from the anchor to the attachment.";
   text += " A larger load-offset table cannot hold the state. A calmer sea or swell (pages 15 and 16), lighter "

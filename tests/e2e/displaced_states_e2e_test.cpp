@@ -47,7 +47,8 @@ struct Case {
   const char* folder;  // under the source tree
 };
 
-// Every case that reaches the slow drift at its own settings.
+// Every case that reaches the slow drift at its own settings: both examples' and the users' (the
+// semi-submersible's kept apart from the registry's sweeps).
 const Case kCases[] = {
     {"tanker_yoke", "examples/tanker-yoke"},
     {"barge_pendular_300ft", "tests/e2e/cases/barge-pendular-300ft"},
@@ -55,7 +56,7 @@ const Case kCases[] = {
     {"hawser_userraos", "tests/e2e/cases/hawser-userraos"},
     {"riser_calm", "tests/e2e/cases/riser-calm"},
     {"riser_table", "tests/e2e/cases/riser-table"},
-    {"semi_riser_120m", "tests/e2e/cases/semi-riser-120m"},
+    {"semi_riser_120m", "tests/e2e/slow-cases/semi-riser-120m"},
 };
 
 using Edit = std::function<void(Tpcm&)>;

@@ -625,6 +625,25 @@ TEST_F(LowFrequencyReport, WithoutElementsNoMemberStatistics) {
   for (const float v : PEKCOM.FSIGLP) EXPECT_EQ(v, 0.0f);
 }
 
+// Without elements the load-offset table is all the run knows of the mooring: a surge that carries
+// the vessel past its end stops the run naming the table to extend, not a column gone taut.
+TEST_F(LowFrequencyReport, WithoutElementsAStatePastTheTableNamesTheTable) {
+  testing_support::fullLowFrequencyRun();
+  TPCM.NELEM = 0;
+  SOLVE.NCON = 0;
+  testing_support::calmMotions(1.0e4f);
+  TempDir dir;
+  ConsoleCapture console("\n");
+  EXPECT_EQ(stopStatus(LOWPRT), 1);
+  const std::string said = testing_support::flatMessage(console.screen());
+  EXPECT_TRUE(contains(said, "LOWPRT: no load holds ")) << said;
+  EXPECT_TRUE(contains(said, "The load-offset table is the mooring's only curve, and the state lies past its end. "
+                             "The last load of the auxiliary static offset table (page 3, item 11), now "))
+      << said;
+  EXPECT_FALSE(contains(said, "taut")) << said;
+  EXPECT_FALSE(contains(said, "cannot hold")) << said;
+}
+
 // ---- the routines of section V and VI ------------------------------------------------------------
 
 // On a linear table (load K x, energy K x^2 / 2, the integral of the load) the energy of the mean
