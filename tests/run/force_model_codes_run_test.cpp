@@ -9,9 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "dataset/run_checks.h"
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "support/checks.h"
@@ -83,6 +87,53 @@ TEST_F(ForceModelCodesRun, ACodeOfNoModelIsRefusedBeforeAnyStage) {
     EXPECT_FALSE(std::filesystem::exists("TANKRAO.stxt"));
     EXPECT_FALSE(std::filesystem::exists("STATOUT.stxt"));
   }
+}
+
+// Every code a field can hold (0 to 15), in each field of each word, the word's other fields at a code
+// of its list: refused before any stage, naming the word, exactly where page 8's list of the word
+// does not name the code. The lists, as page 8 offers them: the wind's models 1 to 5, the current's
+// 1 to 7 and NSMB Tanker '91 with its "Mean" curve at 15, the wave drift's 1 to 7. The run's own
+// checks judge each word (runFindings) on the tanker example, loaded as the run loads it.
+TEST_F(ForceModelCodesRun, EveryCodeAFieldCanHoldIsRefusedExactlyWhereItsListLeavesItOut) {
+  struct Word {
+    const char* label;
+    std::int32_t Tpcm::*word;
+    std::set<int> listed;
+  };
+  const Word words[] = {
+      {"Wind force model (page 8, item 2) is ", &Tpcm::LWBARG, {1, 2, 3, 4, 5}},
+      {"Current force model (page 8, item 12) is ", &Tpcm::LCBARG, {1, 2, 3, 4, 5, 6, 7, 15}},
+      {"Wave force model (page 8, item 22) is ", &Tpcm::LWVCOF, {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(testing_support::caseFolder("tanker-yoke")))
+    std::filesystem::copy_file(entry.path(), entry.path().filename());
+  closeAllUnits();
+  resetAllBlocks();
+  {
+    testing_support::ConsoleCapture console;
+    ASSERT_EQ(testing_support::stopStatus([] { prepareRun(RunMode::kUnattended); }), -1);
+  }
+  const Tpcm stored = TPCM;
+  for (const Word& w : words) {
+    for (int field = 0; field < 3; ++field) {
+      for (int code = 0; code <= 15; ++code) {
+        SCOPED_TRACE(std::string(w.label) + "field " + std::to_string(field + 1) + " at code " + std::to_string(code));
+        TPCM = stored;
+        std::int32_t value = 0;
+        for (int f = 0; f < 3; ++f) value += (f == field ? code : 1) << (4 * f);
+        TPCM.*w.word = value;
+        bool refused = false;
+        for (const RunFinding& finding : runFindings()) {
+          std::string text;
+          for (const std::string& line : finding.lines) text += line + "\n";
+          refused = refused || (finding.fatal && contains(testing_support::flatMessage(text),
+                                                          w.label + std::to_string(value) + ";"));
+        }
+        EXPECT_EQ(refused, w.listed.count(code) == 0);
+      }
+    }
+  }
+  TPCM = stored;
 }
 
 }  // namespace
