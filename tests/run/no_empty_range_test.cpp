@@ -77,7 +77,7 @@ std::optional<NamedEnds> namedEnds(const std::string& message) {
   return std::nullopt;
 }
 
-TEST(RangeOrder, TheEndsOfARefusalAreReadAsAUserReadsThem) {
+TEST(NoEmptyRange, TheEndsOfARefusalAreReadAsAUserReadsThem) {
   const auto ends = [](const std::string& m) { return namedEnds(m); };
   auto e = ends("X is 20.39; the analysis needs a value from 31.00 (the center of buoyancy, page 5, item 4) to 30.20 "
                 "(the draft plus the inertia).");
@@ -97,9 +97,9 @@ TEST(RangeOrder, TheEndsOfARefusalAreReadAsAUserReadsThem) {
   EXPECT_FALSE(ends("X is 1; the analysis needs a value of at most 200.00 (twice the water depth)."));
 }
 
-class RangeOrder : public testing_support::ExampleRun, public ::testing::WithParamInterface<std::string> {};
+class NoEmptyRange : public testing_support::ExampleRun, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(RangeOrder, NoRefusalNamesAnEmptyRange) {
+TEST_P(NoEmptyRange, NoRefusalNamesAnEmptyRange) {
   for (const auto& entry : std::filesystem::directory_iterator(caseFolder(GetParam())))
     std::filesystem::copy_file(entry.path(), entry.path().filename());
   {
@@ -150,7 +150,7 @@ std::string caseName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCase, RangeOrder, ::testing::ValuesIn(caseNames()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryCase, NoEmptyRange, ::testing::ValuesIn(caseNames()), caseName);
 
 }  // namespace
 }  // namespace qv
