@@ -1019,13 +1019,7 @@ bool boxFloats(float kmt, float kml) { return boxFound(kmt, kml, TPCM.DISPL, TPC
 // between `fails` (where it does not) and the first float it holds at doubling from there; nothing
 // where none does below the largest float.
 std::optional<float> firstPassing(const std::function<bool(float)>& passes, float fails) {
-  float at = std::max(fails, 1.0e-3f);
-  while (!passes(at)) {
-    fails = at;
-    at *= 2.0f;
-    if (!std::isfinite(at)) return std::nullopt;
-  }
-  return lastHolding(at, fails, passes);
+  return firstHolding(fails, std::max(fails, 1.0e-3f), passes);
 }
 // A lower end at the least figure a message names, typed as printed, at which `passes` holds.
 std::optional<End> leastPassing(const std::function<bool(float)>& passes, float fails, std::string_view of) {
@@ -1498,9 +1492,8 @@ Range npdHeight(int) {
   const bool inMetres = metric();
   const auto high = [inMetres, lowest](float z) { return (inMetres ? 0.1 * z : z / 32.81) > lowest; };
   // The first height the test takes, for the ranges of other checks.
-  float first = static_cast<float>(lowest * reference);
-  while (!high(first)) first = std::nextafter(first, std::numeric_limits<float>::infinity());
-  while (high(std::nextafter(first, 0.0f))) first = std::nextafter(first, 0.0f);
+  const float first =
+      ulpsAbove(lastHoldingAround(static_cast<float>(lowest * reference), [&high](float z) { return !high(z); }), 1);
   Range r{exactly(first), {}};
   r.refuses = [high](float z) { return !high(z); };
   r.text = [high, lowest, reference, c] {
@@ -2200,10 +2193,8 @@ float storedPerShown(const FloatValue& v) { return v.unit != nullptr ? v.unit->s
 float leastNormalShown(float perShown) {
   constexpr float kLeast = std::numeric_limits<float>::min();
   if (perShown == 1.0f) return kLeast;
-  float s = kLeast / perShown;
-  while (std::fpclassify(s * perShown) == FP_SUBNORMAL) s = std::nextafter(s, 1.0f);
-  while (std::fpclassify(std::nextafter(s, 0.0f) * perShown) != FP_SUBNORMAL) s = std::nextafter(s, 0.0f);
-  return s;
+  const auto subnormal = [perShown](float s) { return std::fpclassify(s * perShown) == FP_SUBNORMAL; };
+  return ulpsAbove(lastHoldingAround(kLeast / perShown, subnormal), 1);
 }
 
 // What the checks of element k of `v` admit together, for the value `x` it holds.

@@ -1,5 +1,6 @@
 #include "numlib/load_offset_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -93,22 +94,12 @@ bool offsetStatesHeld(float range, float increment, std::int32_t capacity) {
 }
 
 std::optional<float> leastHeldIncrement(float range, std::int32_t capacity) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kLeast = std::numeric_limits<float>::denorm_min();
   if (!std::isfinite(range) || capacity < 1) return std::nullopt;
-  if (offsetStatesHeld(range, std::numeric_limits<float>::denorm_min(), capacity)) {
-    return std::numeric_limits<float>::denorm_min();
-  }
-  // Held beyond range / capacity (the states are the whole steps and one); bisected on the floats
-  // between a float that is not held and one that is.
-  float outside = std::fabs(range) / static_cast<float>(capacity);
-  float held = outside;
-  while (!offsetStatesHeld(range, held, capacity)) {
-    outside = held;
-    held = std::nextafter(2.0f * held, kInf);
-    if (!std::isfinite(held)) return std::nullopt;
-  }
-  if (offsetStatesHeld(range, outside, capacity)) outside = 0.0f;
-  return lastHolding(held, outside, [range, capacity](float x) { return offsetStatesHeld(range, x, capacity); });
+  if (offsetStatesHeld(range, kLeast, capacity)) return kLeast;
+  // Held beyond range / capacity (the states are the whole steps and one).
+  return firstHolding(kLeast, std::max(kLeast, std::fabs(range) / static_cast<float>(capacity)),
+                      [range, capacity](float x) { return offsetStatesHeld(range, x, capacity); });
 }
 
 std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity) {

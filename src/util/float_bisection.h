@@ -1,13 +1,17 @@
 // The edge of a rule over the floats, found to the float: the bounds and advised amounts that a check
 // names are the last float a rule takes, so that a user typing them lands on the side that works.
 // Used by the registry of bounds (dataset/value_ranges: a check's first passing figure, the largest
-// riser element weight whose joint loads print), the range algebra (dataset/admitted_range: the
-// last float a bound takes as itself, the last that prints within a field's figure) and the statics
+// riser element weight whose joint loads print, the first height a spectrum's test takes, the least
+// size shown whose stored value is normal), the range algebra (dataset/admitted_range: the last
+// float a bound takes as itself, the last that prints within a field's figure) and the statics
 // report's least held offset increment (numlib/load_offset_table).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace qv {
 
@@ -64,6 +68,21 @@ float lastHoldingAround(float near, const Rule& rule) {
     beyond *= 2;
   }
   return lastHolding(ulpsAbove(near, inside), ulpsAbove(near, beyond), rule);
+}
+
+// The least float above `fails` at which `rule` holds, where it fails at `fails` (0 or positive) and
+// holds from some float on: `from` (positive) doubled until the rule holds, then halved between the
+// last float it failed at and that one; nothing where it holds at no finite float.
+template <class Rule>
+std::optional<float> firstHolding(float fails, float from, const Rule& rule) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  float at = from;
+  while (!rule(at)) {
+    if (at >= kLargest) return std::nullopt;
+    fails = at;
+    at = std::min(2.0f * at, kLargest);
+  }
+  return lastHolding(at, fails, rule);
 }
 
 }  // namespace qv

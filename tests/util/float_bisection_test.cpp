@@ -57,6 +57,26 @@ TEST(FloatBisection, TheLastHoldingFloatAroundAPlaceLiesAtTheRulesEdge) {
   }
 }
 
+// Doubled out from a start below or above the edge, then halved: the first float the rule holds at,
+// however far the start lies from it; nothing where the rule holds at no finite float.
+TEST(FloatBisection, TheFirstHoldingFloatAboveAFailingOneLiesAtTheRulesEdge) {
+  const struct {
+    const char* what;
+    float fails, from, edge;  // the rule holds from `edge` upward
+  } cases[] = {
+      {"a third, from a thousandth", 0.0f, 1.0e-3f, 1.0f / 3.0f},
+      {"a third, from 100, holding at the start", 0.0f, 100.0f, 1.0f / 3.0f},
+      {"a million, from the least float", kLeast, kLeast, 1.0e6f},
+      {"the largest float, from 1", 0.5f, 1.0f, std::numeric_limits<float>::max()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto rule = [&c](float x) { return x >= c.edge; };
+    EXPECT_EQ(firstHolding(c.fails, c.from, rule), c.edge);
+  }
+  EXPECT_FALSE(firstHolding(0.0f, 1.0f, [](float x) { return std::isinf(x); }).has_value());
+}
+
 TEST(FloatBisection, AStepOfAUnitInTheLastPlaceIsTheNextFloatAcrossZero) {
   EXPECT_EQ(ulpsAbove(1.0f, 1), std::nextafter(1.0f, 2.0f));
   EXPECT_EQ(ulpsAbove(1.0f, -1), std::nextafter(1.0f, 0.0f));
