@@ -1,8 +1,9 @@
 // The hull model a data set selects, first match wins: VESTYP 1 the ship, VESTYP 2 the jack-up,
-// SEMI_LIKE not 0 the semi-submersible, VESTYP 4 the discus buoy, else none. The vessel-response
-// dispatchers (hull/hull_model) call the selected model, and the registry of bounds (value_ranges)
-// judges the metacentres and the centre of gravity as that model forms them, so that the two give
-// one verdict. Inline: the registry asks it many times over in the checks of a value that passes.
+// SEMI_LIKE not 0 the semi-submersible, VESTYP 4 the discus buoy, else none. The one statement of
+// that choice: the vessel-response dispatchers (hull/hull_model) call the selected model, and the
+// registry of bounds (value_ranges) and the run's checks (run_checks) judge the hull as that model
+// forms it, so that they give one verdict. Inline: the registry asks it many times over in the
+// checks of a value that passes.
 #pragma once
 
 #include "dataset/tpcm.h"

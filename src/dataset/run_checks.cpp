@@ -18,6 +18,7 @@
 #include "dataset/column_reach.h"
 #include "dataset/force_model.h"
 #include "dataset/hull_ends.h"
+#include "dataset/hull_kind.h"
 #include "dataset/lowcof.h"
 #include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
@@ -308,7 +309,7 @@ bool runEvaluatesWindCoefficients() {
 bool runEvaluatesCurrentCoefficients() {
   const Tpcm& t = TPCM;
   if (!vesselRuns()) return false;
-  const bool shipDriftDrag = t.LEGDRG == 0 && t.VESTYP == kShipVessel && t.SEMI_LIKE == 0 && anySea();
+  const bool shipDriftDrag = t.LEGDRG == 0 && selectHull() == HullKind::kShip && anySea();
   return t.LCURNT != 0 || shipDriftDrag;
 }
 
@@ -1015,8 +1016,7 @@ std::vector<DraftSpan> crossingDraftSpans() {
 
 std::optional<RunFinding> semiWaterlineFinding() {
   const Tpcm& t = TPCM;
-  const bool semiModel = t.VESTYP != kShipVessel && t.VESTYP != kJackUp && t.SEMI_LIKE != 0;
-  if (!vesselRuns() || !semiModel) return std::nullopt;
+  if (!vesselRuns() || selectHull() != HullKind::kSemi) return std::nullopt;
   int members = 0;
   for (int i = 1; i <= hullMemberCount(); ++i)
     if (!noMember(i)) ++members;
@@ -1048,8 +1048,7 @@ std::optional<RunFinding> semiWaterlineFinding() {
 
 std::optional<RunFinding> discFeedbackFinding() {
   const Tpcm& t = TPCM;
-  const bool discModel = t.VESTYP == kDiscBuoy && t.SEMI_LIKE == 0;
-  if (!vesselRuns() || !discModel || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
+  if (!vesselRuns() || selectHull() != HullKind::kDisc || t.MORFBK != 1 || t.moor.NLIN >= 1) return std::nullopt;
   std::vector<std::string> unsprung;
   if (t.LSGPRD != 1) unsprung.push_back("surge");
   if (t.LSWPRD != 1) unsprung.push_back("sway");

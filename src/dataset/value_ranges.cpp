@@ -748,7 +748,7 @@ Range vesselLength(int) {
 }
 // A ship is no wider than it is long; a column-stabilised hull, a buoy or a spar may be, and only
 // twice the longest ship bounds its beam.
-bool shipHull() { return TPCM.VESTYP == kShipVessel && TPCM.SEMI_LIKE == 0; }
+bool shipHull() { return selectHull() == HullKind::kShip; }
 Range vesselBeam(int k) { return shipHull() ? atMost(waterlineLength(), kLength) : vesselLength(k); }
 float beam() { return leanedOnce(Leaned::kBeam, [] { return leanedOn(TPCM.BWL, Need::kPositive, vesselBeam); }); }
 float vesselDraft() { return leanedOnce(Leaned::kDraft, [] { return leanedOn(TPCM.DRAFT, Need::kPositive, draft); }); }
