@@ -2233,6 +2233,15 @@ std::string floatNeed(const FloatValue& v, int k, const Range* bound = nullptr) 
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
 
+// Element k of `v`, refused, as its finding shows it beside the range it names: in the unit its page
+// shows, told from the ends named (refusedValueText).
+std::string floatShown(const FloatValue& v, int k) {
+  const float x = v.value(k);
+  const bool perUnit = v.unit != nullptr && std::isfinite(x);
+  const float shown = perUnit ? x / storedPerShown(v) : x;
+  return refusedValueText(admitted(v, k, x), shown, v.shownAs) + (perUnit ? std::string(v.unit->label) : "");
+}
+
 // The label of element k of `v`, of its `n` in use, as a finding names it: an array's elements
 // numbered, but those of page 3, which names the element where it names the page.
 std::string floatLabel(const FloatValue& v, int k, int n) {
@@ -2250,11 +2259,7 @@ void floatValueFindings(std::vector<RunFinding>& findings) {
       const std::string need = floatNeed(v, k, one ? &*one : nullptr);
       if (need.empty()) continue;
       const std::string label = floatLabel(v, k, n);
-      const float x = v.value(k);
-      const std::string shown = v.unit != nullptr && std::isfinite(x)
-                                    ? amountText(x / storedPerShown(v), v.shownAs) + std::string(v.unit->label)
-                                    : amountText(x, v.shownAs);
-      addFinding(findings, label, v.where, v.element ? k : 0, shown, need);
+      addFinding(findings, label, v.where, v.element ? k : 0, floatShown(v, k), need);
     }
   }
 }
@@ -2463,10 +2468,10 @@ void lowdatTableFindings(std::vector<RunFinding>& findings, std::string_view loa
       if (!used[d - 1]) continue;
       const float c = coefficients(row, d);
       if (!aboveBound(std::fabs(c), kLargestLoadCoefficient)) continue;
-      addFinding(findings, rowText + ", " + kColumn[d - 1], {8, item, 3}, 0, messageValue(c),
-                 std::isfinite(c) ? rangeText(between(-kLargestLoadCoefficient, kLargestLoadCoefficient,
-                                                          "ten times a hull's largest coefficients"))
-                                  : std::string("a finite number"));
+      const Range sized = between(-kLargestLoadCoefficient, kLargestLoadCoefficient,
+                                  "ten times a hull's largest coefficients");
+      addFinding(findings, rowText + ", " + kColumn[d - 1], {8, item, 3}, 0, refusedValueText(sized, c),
+                 std::isfinite(c) ? rangeText(sized) : std::string("a finite number"));
     }
   }
 }
@@ -2509,6 +2514,15 @@ std::string admittedRange(const float& word) {
     }
   }
   return {};
+}
+
+std::string refusedValue(const float& word) {
+  for (const FloatValue& v : kFloatValues) {
+    for (int k = 1; k <= v.count(); ++k) {
+      if (&v.value(k) == &word) return floatShown(v, k);
+    }
+  }
+  return messageValue(word);
 }
 
 bool valueRead(const float& word) {
