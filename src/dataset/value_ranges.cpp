@@ -2069,8 +2069,11 @@ DensitiesFault userOrdinatesFault() {
   if (!positive) return DensitiesFault::kNoneAbove;
   const std::optional<GridSea> sea = typedDensitiesSea();
   if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
-  if (higherThanWater(sea->height)) return DensitiesFault::kHigherThanWater;
-  if (steeperThanBreaking(sea->height, waveLength(sea->peakPeriod))) return DensitiesFault::kBreaking;
+  switch (seaLimit(sea->height, waveLength(sea->peakPeriod))) {
+    case SeaLimit::kNone: break;
+    case SeaLimit::kDepth: return DensitiesFault::kHigherThanWater;
+    case SeaLimit::kBreaking: return DensitiesFault::kBreaking;
+  }
   return DensitiesFault::kNone;
 }
 // The words of what they hold or give, and what to do.

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "support/checks.h"
+#include "support/fresh_run.h"
 #include "support/linear_waves.h"
 
 namespace qv {
@@ -89,6 +92,29 @@ TEST(SeaSteepness, APiersonMoskowitzSeaNoHigherThanTheWaterIsNeverSteeperThanAFi
       }
     }
   }
+}
+
+// A sea above both bounds is refused against the lower, so that the height named passes both: in
+// 100 m of water the 24 s wave is 663.4 m long (linear theory, below), and a seventh of it, 94.8 m,
+// binds before the depth; a sea of a 1000 m wave is bounded by the depth.
+class SeaLimits : public testing_support::FreshRun {};
+TEST_F(SeaLimits, ASeaIsRefusedAgainstTheLowerBoundItPasses) {
+  TPCM.NUNTS = kMetricUnits;
+  TPCM.DEPTH = 100.0f;
+  const auto L24 = static_cast<float>(testing_support::linearWaveLength(24.0, 100.0, 9.80665));
+  const struct {
+    float H, L;
+    SeaLimit limit;
+  } cases[] = {
+      {102.0f, L24, SeaLimit::kBreaking},  // above both
+      {96.0f, L24, SeaLimit::kBreaking},   // above the seventh alone
+      {94.0f, L24, SeaLimit::kNone},
+      {102.0f, 1000.0f, SeaLimit::kDepth},
+      {140.0f, 1000.0f, SeaLimit::kDepth},  // above both, the depth the lower
+      {102.0f, 0.0f, SeaLimit::kDepth},     // no wave length: the depth alone
+      {99.0f, 1000.0f, SeaLimit::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(seaLimit(c.H, c.L), c.limit) << c.H << " m, wave length " << c.L << " m";
 }
 
 }  // namespace
