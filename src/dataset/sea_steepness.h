@@ -44,6 +44,16 @@ float waveLength(float T);
 bool higherThanWater(float H);
 bool steeperThanBreaking(float H, float L);
 
+// The least sea the stages carry, a significant height [ft | m]: the slow drift's drag statistics
+// divide by the square of a sea's variance, formed in single precision, and below this height
+// (variance H^2 / 16) that square is a subnormal float or 0, whose few digits or none leave the
+// motion's variance no number. It is 4 FLT_MIN^(1/4), FLT_MIN = 1.17549435E-38 the least normal
+// float (Python: 4 * 1.1754943508222875e-38 ** 0.25 = 1.3170890e-09); about a nanometre, a few
+// molecules of water, far below any sea worth analysing. A sea below it, taken within a float's
+// rounding of it (belowBound, dataset/admitted_range.h), is refused.
+inline constexpr float kLeastSeaHeight = 1.3170890e-9f;
+bool lowerThanLeastSea(float H);
+
 // Which bound a sea of significant height H that breaks (higherThanWater or steeperThanBreaking)
 // is refused against: the lower of the water depth and a seventh of the wave length L of its peak
 // period (L above 0), whichever it lies above, so that the height a refusal names passes both.

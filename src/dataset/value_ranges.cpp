@@ -2056,8 +2056,8 @@ std::string vesselTypeChoices() {
 // that its branch needs each a finite density of 0 or more (a negative one makes the height no
 // number) and one above 0 (none leaves no peak). The sea they give (typedDensitiesSea) is judged as
 // a sea typed so is: no higher than the water, no steeper than breaking at the period of their
-// largest density.
-enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kHigherThanWater, kBreaking };
+// largest density; and it is at least the least sea the stages carry (kLeastSeaHeight).
+enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kBelowLeast, kHigherThanWater, kBreaking };
 DensitiesFault userOrdinatesFault() {
   bool positive = false;
   for (int i = 1; i <= periods(); ++i) {
@@ -2068,7 +2068,9 @@ DensitiesFault userOrdinatesFault() {
   }
   if (!positive) return DensitiesFault::kNoneAbove;
   const std::optional<GridSea> sea = typedDensitiesSea();
-  if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
+  if (!sea) return DensitiesFault::kNone;  // the grid's own finding
+  if (lowerThanLeastSea(sea->height)) return DensitiesFault::kBelowLeast;
+  if (!sound(depth())) return DensitiesFault::kNone;  // the depth's own finding
   switch (seaLimit(sea->height, waveLength(sea->peakPeriod))) {
     case SeaLimit::kNone: break;
     case SeaLimit::kDepth: return DensitiesFault::kHigherThanWater;
@@ -2084,18 +2086,30 @@ std::string userOrdinatesFaultText(DensitiesFault fault) {
     case DensitiesFault::kNoNumber: return "hold one that is no number" + std::string(kTypeAgain);
     case DensitiesFault::kBelowZero: return "hold one below 0" + std::string(kTypeAgain);
     case DensitiesFault::kNoneAbove: return "hold none above 0" + std::string(kTypeAgain);
+    case DensitiesFault::kBelowLeast:
     case DensitiesFault::kHigherThanWater:
     case DensitiesFault::kBreaking: break;
   }
   const GridSea sea = *typedDensitiesSea();
   const std::string unit = metric() ? " meters" : " feet";
+  constexpr std::string_view kTheirSea = ", four times the root of the area under them over the regular wave periods "
+                                         "(page 14, item 2), ";
+  if (fault == DensitiesFault::kBelowLeast) {
+    const std::optional<double> least = advisedLeast(
+        kLeastSeaHeight, [](double shown) { return !lowerThanLeastSea(static_cast<float>(shown)); });
+    return "give a sea of significant height " +
+           (least ? shownBeside(sea.height, *least) : messageValue(sea.height)) + unit + std::string(kTheirSea) +
+           "below " + (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit +
+           ", the least sea the analysis carries (the slow drift divides by the square of its variance, which "
+           "below that is no normal single-precision number); choose it again to type them higher";
+  }
   const float L = waveLength(sea.peakPeriod);
   const bool high = fault == DensitiesFault::kHigherThanWater;
   const double most = high ? depth() : kBreakingSteepness * L;
   const std::optional<double> named = advisedMost(most, [most](double shown) { return shown <= most; });
   const std::string limit = (named ? amountText(*named) : messageValue(most)) + unit;
   return "give a sea of significant height " + (named ? shownBeside(sea.height, *named) : messageValue(sea.height)) +
-         unit + ", four times the root of the area under them over the regular wave periods (page 14, item 2), " +
+         unit + std::string(kTheirSea) +
          (high ? "above the water depth " + limit + " (page 1, item 4): a sea higher than the water is deep has broken"
                : "above " + limit + ", a seventh of the wave length " + messageValue(L) + unit +
                      " of its peak period " + messageValue(sea.peakPeriod) +

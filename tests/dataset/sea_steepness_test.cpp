@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "dataset/tpcm.h"
@@ -115,6 +116,26 @@ TEST_F(SeaLimits, ASeaIsRefusedAgainstTheLowerBoundItPasses) {
       {99.0f, 1000.0f, SeaLimit::kNone},
   };
   for (const auto& c : cases) EXPECT_EQ(seaLimit(c.H, c.L), c.limit) << c.H << " m, wave length " << c.L << " m";
+}
+
+// The least sea is the height whose variance (H / 4)^2, squared, is the least normal float: below it
+// the square the slow drift divides by is subnormal or 0. Its edge, a hair either side: a height
+// within a float's rounding of it, or one that reads as it in five significant digits, is it.
+TEST(SeaSteepness, TheLeastSeaIsWhereItsVarianceSquaredLeavesTheNormalFloats) {
+  const double least = 4.0 * std::pow(static_cast<double>(std::numeric_limits<float>::min()), 0.25);
+  EXPECT_NEAR(kLeastSeaHeight, least, 1e-7 * least);
+  const struct {
+    double H;
+    bool lower;
+  } cases[] = {
+      {least * (1.0 - 1e-4), true},  // reads 1.3170E-09
+      {least * (1.0 - 1e-6), false},
+      {least, false},
+      {least * (1.0 + 1e-6), false},
+      {1.0e-11, true},
+      {0.0, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lowerThanLeastSea(static_cast<float>(c.H)), c.lower) << c.H;
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 //     naming the lower of the two: in the tanker example's 100 m of water the 24 s wave is 663.4 m
 //     long (linear theory, support/linear_waves.h), so a seventh, 94.8 m, binds before the depth.
 //     Densities scaled to the height named pass.
+//   - A sea or swell given as densities at the regular wave periods, too small for the stages (1E-23
+//     in every density, a sea of about 1E-11 m, once went through to the slow drift, which stopped on
+//     a motion variance that was no number), is refused by its type's code, naming the least sea:
+//     the height whose variance squared is the least normal float, 4 FLT_MIN^(1/4). Densities scaled
+//     to the height named run to the end; a hair below, they are refused.
 //   - A waterplane a hair below the least the disc model takes is shown with the decimals that tell
 //     it from the least named, which typed back passes.
 #include <gtest/gtest.h>
@@ -13,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "dataset/tpcm.h"
@@ -48,6 +54,7 @@ class RefusedFigures : public testing_support::ExampleRun {
 };
 
 constexpr const char* kSeaType = "Wave type (the list's number less 1) (page 15, item 2) is 8";
+constexpr const char* kSwellType = "Swell type (the list's number less 1) (page 16, item 2) is 8";
 constexpr const char* kTheirSea = "give a sea of significant height ";
 
 // Every density of the regular wave periods of `t` times `scale`.
@@ -82,6 +89,50 @@ TEST_F(RefusedFigures, ASeaAboveBothBoundsIsRefusedNamingTheLowerOne) {
   const Ending atNamed = run("tanker-yoke", sea(toNamed));
   EXPECT_FALSE(contains(atNamed.stop, "(page 15, item 2)")) << atNamed.stop;
   EXPECT_TRUE(contains(run("tanker-yoke", sea(toNamed * 1.002)).stop, kSeaType));
+}
+
+TEST_F(RefusedFigures, ASeaTooSmallForTheStagesIsRefusedByItsDensitiesNamingTheLeast) {
+  const double least = 4.0 * std::pow(static_cast<double>(std::numeric_limits<float>::min()), 0.25);
+  const struct {
+    const char* caseName;
+    bool swell;  // the swell of page 16 beside the case's own sea, else the sea of page 15
+    const char* label;
+  } cases[] = {
+      {"fpso-yoke-40m", false, kSeaType},
+      {"tanker-yoke", true, kSwellType},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caseName);
+    const auto tiny = [&c](double scale) {
+      return [&c, scale](Tpcm& t) {
+        if (c.swell) {
+          t.LSWELL = 1;
+          t.LSWEL2 = 0;
+          t.SWLTYP = kSpectrumUserOrdinates;
+          t.SWELHT = 2.0f;  // hidden by the type, but above 0
+          t.SWELPD = 12.0f;
+        } else {
+          t.LRANDM = 1;
+          t.WAVTYP = kSpectrumUserOrdinates;
+        }
+        for (int i = 1; i <= t.NWP; ++i) t.USRPSD(i) = 1.0e-23f;
+        scaleDensities(t, scale);
+      };
+    };
+    const Ending low = run(c.caseName, tiny(1.0));
+    ASSERT_EQ(low.status, 1);
+    EXPECT_TRUE(contains(low.stop, c.label)) << low.stop;
+    EXPECT_FALSE(contains(low.stop, "motion variance")) << low.stop;
+    const double height = figureAfter(low.stop, kTheirSea);
+    const double named = figureAfter(low.stop, "(page 14, item 2), below ");
+    EXPECT_GE(named, least) << low.stop;
+    EXPECT_NEAR(named, least, 1e-4 * least) << low.stop;
+
+    const double toNamed = named * named / (height * height);
+    EXPECT_EQ(run(c.caseName, tiny(toNamed)).status, -1) << "the least sea named does not run";
+    const Ending hairBelow = run(c.caseName, tiny(toNamed * 0.998));
+    EXPECT_TRUE(contains(hairBelow.stop, c.label)) << hairBelow.stop;
+  }
 }
 
 TEST_F(RefusedFigures, AValueRefusedIsShownApartFromTheEndNamed) {
