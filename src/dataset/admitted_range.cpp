@@ -416,6 +416,33 @@ std::string rangeText(const Range& checks) {
   return zero + endsText(sizes, " in size");
 }
 
+std::string refusedValueText(const Range& checks, float x, AmountForm form) {
+  const std::string plain = amountText(x, form);
+  const Range r = composed(checks);
+  if (!r.text.empty()) return plain;
+  // The figures the refusal names to be typed: its closed ends, and a hole's on either side of 0
+  // with 0 itself where the hole keeps it.
+  // An open end refuses itself, and an end named in words of its own holds no figure to tell the
+  // value from.
+  const auto closed = [](const End& e) { return e.kind != EndKind::kNone && e.kind != EndKind::kOpen; };
+  std::vector<std::string> figures;
+  if (closed(r.low)) figures.push_back(lowFigure(r.low));
+  if (closed(r.high)) figures.push_back(highFigure(r.high));
+  if (closed(r.hole)) {
+    const std::string size = lowFigure(r.hole);
+    figures.push_back(size);
+    figures.push_back("-" + size);
+    if (r.zero) figures.push_back("0");
+  }
+  std::vector<double> ends;
+  for (const std::string& figure : figures) {
+    char* end = nullptr;
+    const double at = std::strtod(figure.c_str(), &end);
+    if (!figure.empty() && *end == '\0' && static_cast<double>(x) != at) ends.push_back(at);
+  }
+  return ends.empty() ? plain : shownBeside(x, ends, form);
+}
+
 // The builders set the ends in place: a value that passes costs the range's making too.
 namespace {
 void setEnd(End& e, EndKind kind, float at, const Words& of) {

@@ -41,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/advised_amount.h"  // AmountForm
+
 namespace qv {
 
 inline constexpr int kBoundUlps = 4;
@@ -155,6 +157,12 @@ Range together(Range a, Range b);
 
 // The range as a refusal names it: "a value from 0.00 to 23.62 (half the beam, page 5, item 9)".
 std::string rangeText(const Range& r);
+
+// The refused value `x` as a refusal shows it beside the range of `r` it names, in `form`: as
+// amountText writes it, or, where that reads as an end the refusal names, with the further decimals
+// that tell it from that end (shownBeside, util/advised_amount), so that no refusal reads as refusing
+// the figure it asks for.
+std::string refusedValueText(const Range& r, float x, AmountForm form = AmountForm::kMessage);
 
 // The figure a refusal names for a lower end, and for an upper end: the last value its comparison
 // takes, rounded inward to the figure a message prints, or the end's own `shown`.

@@ -277,7 +277,7 @@ void addHullEnd(std::vector<RunFinding>& findings, const std::string& end, const
   if (!(factor >= 0.0f) || endFitsHull(factor, beamOverLength)) return;
   const std::string label = end == "bow" ? "Bow" : "Stern";
   RunFinding finding{true, {" ++> Fatal Warning: " + label + " shape factor (page 10, item " + std::to_string(item) +
-                                ") is " + messageValue(factor) + ";"}};
+                                ") is " + refusedValue(factor) + ";"}};
   addFlowingLines(finding.lines, "     ",
                   "the tanker drift model's " + end + " would then taper past midships on this hull (beam " +
                       messageValue(beamOverLength) + " of its length, page 5); the analysis needs " +

@@ -37,6 +37,14 @@ bool higherThanWater(float H) { return sound(TPCM.DEPTH) && aboveBound(H, TPCM.D
 
 bool steeperThanBreaking(float H, float L) { return L > 0.0f && aboveBound(H, kBreakingSteepness * L); }
 
+bool lowerThanLeastSea(float H) { return belowBound(H, kLeastSeaHeight); }
+
+SeaLimit seaLimit(float H, float L) {
+  if (!higherThanWater(H) && !steeperThanBreaking(H, L)) return SeaLimit::kNone;
+  const bool steepnessLower = L > 0.0f && !(TPCM.DEPTH <= kBreakingSteepness * L);
+  return steepnessLower ? SeaLimit::kBreaking : SeaLimit::kDepth;
+}
+
 namespace {
 bool steep(float H, float L) { return L > 0.0f && H > kSteepSea * L; }
 bool shallow(float H) { return sound(TPCM.DEPTH) && H > kShallowSeaRatio * TPCM.DEPTH; }

@@ -11,7 +11,8 @@
 // judged is the sea analysed).
 //
 // A sea of significant height H whose peak period has the wave length L in the site's water depth
-// (linear theory) breaks when H lies above L / 7 or above the depth: it is refused. One that does
+// (linear theory) breaks when H lies above L / 7 or above the depth: it is refused, naming the lower
+// of the two (seaLimit), so that the height named passes both. One that does
 // not break but lies above L / 15 is rare, and one above 0.6 of the depth breaks on the shallow
 // water: each is a warning, in the same words for a typed sea and a file's.
 #pragma once
@@ -42,6 +43,23 @@ float waveLength(float T);
 // depth is no positive number (its own finding).
 bool higherThanWater(float H);
 bool steeperThanBreaking(float H, float L);
+
+// The least sea the stages carry, a significant height [ft | m]: the slow drift's drag statistics
+// divide by the square of a sea's variance, formed in single precision, and below this height
+// (variance H^2 / 16) that square is a subnormal float or 0, whose few digits or none leave the
+// motion's variance no number. It is 4 FLT_MIN^(1/4), FLT_MIN = 1.17549435E-38 the least normal
+// float (Python: 4 * 1.1754943508222875e-38 ** 0.25 = 1.3170890e-09); about a nanometre, a few
+// molecules of water, far below any sea worth analysing. A sea below it, taken within a float's
+// rounding of it (belowBound, dataset/admitted_range.h), is refused.
+inline constexpr float kLeastSeaHeight = 1.3170890e-9f;
+bool lowerThanLeastSea(float H);
+
+// Which bound a sea of significant height H that breaks (higherThanWater or steeperThanBreaking)
+// is refused against: the lower of the water depth and a seventh of the wave length L of its peak
+// period (L above 0), whichever it lies above, so that the height a refusal names passes both.
+// None for a sea that breaks neither.
+enum class SeaLimit { kNone, kDepth, kBreaking };
+SeaLimit seaLimit(float H, float L);
 
 // What makes a sea that does not break rare or doubtful, each as a warning says it after naming the
 // sea's height: steeper than a fifteenth of the wave length L of its peak period (for L above 0),

@@ -2049,8 +2049,8 @@ std::string vesselTypeChoices() {
 // that its branch needs each a finite density of 0 or more (a negative one makes the height no
 // number) and one above 0 (none leaves no peak). The sea they give (typedDensitiesSea) is judged as
 // a sea typed so is: no higher than the water, no steeper than breaking at the period of their
-// largest density.
-enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kHigherThanWater, kBreaking };
+// largest density; and it is at least the least sea the stages carry (kLeastSeaHeight).
+enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kBelowLeast, kHigherThanWater, kBreaking };
 DensitiesFault userOrdinatesFault() {
   bool positive = false;
   for (int i = 1; i <= periods(); ++i) {
@@ -2061,9 +2061,14 @@ DensitiesFault userOrdinatesFault() {
   }
   if (!positive) return DensitiesFault::kNoneAbove;
   const std::optional<GridSea> sea = typedDensitiesSea();
-  if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
-  if (higherThanWater(sea->height)) return DensitiesFault::kHigherThanWater;
-  if (steeperThanBreaking(sea->height, waveLength(sea->peakPeriod))) return DensitiesFault::kBreaking;
+  if (!sea) return DensitiesFault::kNone;  // the grid's own finding
+  if (lowerThanLeastSea(sea->height)) return DensitiesFault::kBelowLeast;
+  if (!sound(depth())) return DensitiesFault::kNone;  // the depth's own finding
+  switch (seaLimit(sea->height, waveLength(sea->peakPeriod))) {
+    case SeaLimit::kNone: break;
+    case SeaLimit::kDepth: return DensitiesFault::kHigherThanWater;
+    case SeaLimit::kBreaking: return DensitiesFault::kBreaking;
+  }
   return DensitiesFault::kNone;
 }
 // The words of what they hold or give, and what to do.
@@ -2074,18 +2079,30 @@ std::string userOrdinatesFaultText(DensitiesFault fault) {
     case DensitiesFault::kNoNumber: return "hold one that is no number" + std::string(kTypeAgain);
     case DensitiesFault::kBelowZero: return "hold one below 0" + std::string(kTypeAgain);
     case DensitiesFault::kNoneAbove: return "hold none above 0" + std::string(kTypeAgain);
+    case DensitiesFault::kBelowLeast:
     case DensitiesFault::kHigherThanWater:
     case DensitiesFault::kBreaking: break;
   }
   const GridSea sea = *typedDensitiesSea();
   const std::string unit = metric() ? " meters" : " feet";
+  constexpr std::string_view kTheirSea = ", four times the root of the area under them over the regular wave periods "
+                                         "(page 14, item 2), ";
+  if (fault == DensitiesFault::kBelowLeast) {
+    const std::optional<double> least = advisedLeast(
+        kLeastSeaHeight, [](double shown) { return !lowerThanLeastSea(static_cast<float>(shown)); });
+    return "give a sea of significant height " +
+           (least ? shownBeside(sea.height, *least) : messageValue(sea.height)) + unit + std::string(kTheirSea) +
+           "below " + (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit +
+           ", the least sea the analysis carries (the slow drift divides by the square of its variance, which "
+           "below that is no normal single-precision number); choose it again to type them higher";
+  }
   const float L = waveLength(sea.peakPeriod);
   const bool high = fault == DensitiesFault::kHigherThanWater;
   const double most = high ? depth() : kBreakingSteepness * L;
   const std::optional<double> named = advisedMost(most, [most](double shown) { return shown <= most; });
   const std::string limit = (named ? amountText(*named) : messageValue(most)) + unit;
   return "give a sea of significant height " + (named ? shownBeside(sea.height, *named) : messageValue(sea.height)) +
-         unit + ", four times the root of the area under them over the regular wave periods (page 14, item 2), " +
+         unit + std::string(kTheirSea) +
          (high ? "above the water depth " + limit + " (page 1, item 4): a sea higher than the water is deep has broken"
                : "above " + limit + ", a seventh of the wave length " + messageValue(L) + unit +
                      " of its peak period " + messageValue(sea.peakPeriod) +
@@ -2224,6 +2241,15 @@ std::string floatNeed(const FloatValue& v, int k, const Range* bound = nullptr) 
   return refused ? rangeText(admitted(v, k, x)) : std::string();
 }
 
+// Element k of `v`, refused, as its finding shows it beside the range it names: in the unit its page
+// shows, told from the ends named (refusedValueText).
+std::string floatShown(const FloatValue& v, int k) {
+  const float x = v.value(k);
+  const bool perUnit = v.unit != nullptr && std::isfinite(x);
+  const float shown = perUnit ? x / storedPerShown(v) : x;
+  return refusedValueText(admitted(v, k, x), shown, v.shownAs) + (perUnit ? std::string(v.unit->label) : "");
+}
+
 // The label of element k of `v`, of its `n` in use, as a finding names it: an array's elements
 // numbered, but those of page 3, which names the element where it names the page.
 std::string floatLabel(const FloatValue& v, int k, int n) {
@@ -2241,11 +2267,7 @@ void floatValueFindings(std::vector<RunFinding>& findings) {
       const std::string need = floatNeed(v, k, one ? &*one : nullptr);
       if (need.empty()) continue;
       const std::string label = floatLabel(v, k, n);
-      const float x = v.value(k);
-      const std::string shown = v.unit != nullptr && std::isfinite(x)
-                                    ? amountText(x / storedPerShown(v), v.shownAs) + std::string(v.unit->label)
-                                    : amountText(x, v.shownAs);
-      addFinding(findings, label, v.where, v.element ? k : 0, shown, need);
+      addFinding(findings, label, v.where, v.element ? k : 0, floatShown(v, k), need);
     }
   }
 }
@@ -2454,10 +2476,10 @@ void lowdatTableFindings(std::vector<RunFinding>& findings, std::string_view loa
       if (!used[d - 1]) continue;
       const float c = coefficients(row, d);
       if (!aboveBound(std::fabs(c), kLargestLoadCoefficient)) continue;
-      addFinding(findings, rowText + ", " + kColumn[d - 1], {8, item, 3}, 0, messageValue(c),
-                 std::isfinite(c) ? rangeText(between(-kLargestLoadCoefficient, kLargestLoadCoefficient,
-                                                          "ten times a hull's largest coefficients"))
-                                  : std::string("a finite number"));
+      const Range sized = between(-kLargestLoadCoefficient, kLargestLoadCoefficient,
+                                  "ten times a hull's largest coefficients");
+      addFinding(findings, rowText + ", " + kColumn[d - 1], {8, item, 3}, 0, refusedValueText(sized, c),
+                 std::isfinite(c) ? rangeText(sized) : std::string("a finite number"));
     }
   }
 }
@@ -2500,6 +2522,15 @@ std::string admittedRange(const float& word) {
     }
   }
   return {};
+}
+
+std::string refusedValue(const float& word) {
+  for (const FloatValue& v : kFloatValues) {
+    for (int k = 1; k <= v.count(); ++k) {
+      if (&v.value(k) == &word) return floatShown(v, k);
+    }
+  }
+  return messageValue(word);
 }
 
 bool valueRead(const float& word) {

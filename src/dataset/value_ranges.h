@@ -56,6 +56,9 @@ void valueRangeFindings(std::vector<RunFinding>& findings);
 // page 5, item 9)"; nothing for a word the registry does not bound. For the findings of other checks
 // of a registry value (the hull ends, run_checks).
 std::string admittedRange(const float& word);
+// The float `word` of TPCM as such a refusal shows it beside that range, in the unit its page shows,
+// told from the ends named; as messageValue writes it for a word the registry does not bound.
+std::string refusedValue(const float& word);
 
 // Whether a stage that runs for the data set in TPCM reads the float `word` of TPCM: its row's gate,
 // the union of its readers; false for a word the registry does not hold. For the warnings of other

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "util/fortran_format.h"
 
@@ -113,17 +114,33 @@ float typedValue(double shown, AmountForm form) {
   return std::strtof(amountText(shown, form).c_str(), nullptr);
 }
 
-std::string shownBeside(double value, double advised) {
-  std::string text = messageValue(value);
-  if (!std::isfinite(value) || text != messageValue(advised)) return text;
-  const bool fixed = fixedForm(value, AmountForm::kMessage);
-  // messageValue's two decimals, or the four of its E form, and on until the figure tells.
-  for (int digits = fixed ? 3 : 5; digits <= 9; ++digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, fixed ? "%.*f" : "%.*E", digits, value);
-    text = buffer;
-    if (std::strtod(buffer, nullptr) != advised) break;
-  }
+std::string shownBeside(double value, double advised, AmountForm form) {
+  return shownBeside(value, std::span<const double>(&advised, 1), form);
+}
+
+std::string shownBeside(double value, std::span<const double> ends, AmountForm form) {
+  std::string text = amountText(value, form);
+  const auto readsAsAnEnd = [ends, form](const std::string& shown, bool asFigure) {
+    const double read = std::strtod(shown.c_str(), nullptr);
+    return std::any_of(ends.begin(), ends.end(), [&](double end) {
+      return asFigure ? read == end : shown == amountText(end, form);
+    });
+  };
+  if (!std::isfinite(value) || !readsAsAnEnd(text, false)) return text;
+  const bool fixed = fixedForm(value, form);
+  // messageValue's two decimals, or the four of its E form, and on until the figure tells; a value
+  // too small for nine decimals to tell (a subnormal beside 0 in a fixed field) in E form.
+  const auto told = [value, &text, &readsAsAnEnd](const char* format, int from) {
+    for (int digits = from; digits <= 9; ++digits) {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, format, digits, value);
+      text = buffer;
+      if (!readsAsAnEnd(text, true)) return true;
+    }
+    return false;
+  };
+  if (fixed && told("%.*f", 3)) return text;
+  told("%.*E", fixed ? 4 : 5);
   return text;
 }
 

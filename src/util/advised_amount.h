@@ -17,7 +17,8 @@
 // (statics/column_stance, statics/data_lines), the ends of ranges and the least and most values the
 // data set's findings name (dataset/value_ranges), the least offset increment of the statics report
 // (statics/stprt), the ends of the ranges the readers of the user's files name and the value shown
-// beside them (util/user_file_values), the highest sea a user's wave spectrum may hold
+// beside them (util/user_file_values), the value a refusal of a data set's value shows beside the
+// range it names (dataset/admitted_range), the highest sea a user's wave spectrum may hold
 // (waves/user_spectrum), and the buoyant riser's remedies: dataset/riser_remedy rounds every amount
 // of a change in the fixed form (shownLeast, shownMost), and dataset/run_checks prints a volume in
 // that form and a length in the message form, as the pages print lengths.
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace qv {
@@ -64,10 +66,13 @@ double advisedReach(double amount, AmountForm form = AmountForm::kMessage);
 // The 4-byte float the editor stores when the user types `shown` as it is printed in `form`.
 float typedValue(double shown, AmountForm form = AmountForm::kMessage);
 
-// The value a message shows beside an amount it advises ("from 60.43 meters on (now 60.42 ...)"):
-// as messageValue writes it, or, where that reads as the advised amount, with the further decimals
-// that tell the two apart ("now 60.426"), so that no message shows the value it asks for as the
-// value that fails.
-std::string shownBeside(double value, double advised);
+// The value a message shows beside an amount it advises ("from 60.43 meters on (now 60.42 ...)"), or
+// beside the end of a range that refuses it: as amountText writes it in `form`, or, where that reads
+// as the advised amount, with the further decimals that tell the two apart ("now 60.426"), so that
+// no message shows the value it asks for as the value that fails.
+std::string shownBeside(double value, double advised, AmountForm form = AmountForm::kMessage);
+// The same beside several ends at once (a refused value beside a range's two ends and its hole):
+// with the decimals that tell it from each of them.
+std::string shownBeside(double value, std::span<const double> ends, AmountForm form = AmountForm::kMessage);
 
 }  // namespace qv

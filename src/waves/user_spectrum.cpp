@@ -74,12 +74,13 @@ void requireSea(const UwvspcState& s, int count, std::string_view name, std::int
   // The greatest height the site holds and what sets it, or none.
   double most = 0.0;
   std::string of, because;
-  if (higherThanWater(static_cast<float>(height))) {
+  const float length = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;
+  const SeaLimit limit = seaLimit(static_cast<float>(height), length);
+  if (limit == SeaLimit::kDepth) {
     most = TPCM.DEPTH;
     of = ", the water depth (page 1, item 4):";
     because = "a sea higher than the water is deep has broken.";
-  } else if (const float length = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;
-             steeperThanBreaking(static_cast<float>(height), length)) {
+  } else if (limit == SeaLimit::kBreaking) {
     most = kBreakingSteepness * length;
     of = ", a seventh of the wave length " + messageValue(length) + lengthUnit();
     because = "of its peak period " + messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) +

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "dataset/tpcm.h"
+#include "dataset/tpcm_codes.h"
 #include "support/checks.h"
+#include "support/fresh_run.h"
 #include "support/linear_waves.h"
 
 namespace qv {
@@ -89,6 +93,49 @@ TEST(SeaSteepness, APiersonMoskowitzSeaNoHigherThanTheWaterIsNeverSteeperThanAFi
       }
     }
   }
+}
+
+// A sea above both bounds is refused against the lower, so that the height named passes both: in
+// 100 m of water the 24 s wave is 663.4 m long (linear theory, below), and a seventh of it, 94.8 m,
+// binds before the depth; a sea of a 1000 m wave is bounded by the depth.
+class SeaLimits : public testing_support::FreshRun {};
+TEST_F(SeaLimits, ASeaIsRefusedAgainstTheLowerBoundItPasses) {
+  TPCM.NUNTS = kMetricUnits;
+  TPCM.DEPTH = 100.0f;
+  const auto L24 = static_cast<float>(testing_support::linearWaveLength(24.0, 100.0, 9.80665));
+  const struct {
+    float H, L;
+    SeaLimit limit;
+  } cases[] = {
+      {102.0f, L24, SeaLimit::kBreaking},  // above both
+      {96.0f, L24, SeaLimit::kBreaking},   // above the seventh alone
+      {94.0f, L24, SeaLimit::kNone},
+      {102.0f, 1000.0f, SeaLimit::kDepth},
+      {140.0f, 1000.0f, SeaLimit::kDepth},  // above both, the depth the lower
+      {102.0f, 0.0f, SeaLimit::kDepth},     // no wave length: the depth alone
+      {99.0f, 1000.0f, SeaLimit::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(seaLimit(c.H, c.L), c.limit) << c.H << " m, wave length " << c.L << " m";
+}
+
+// The least sea is the height whose variance (H / 4)^2, squared, is the least normal float: below it
+// the square the slow drift divides by is subnormal or 0. Its edge, a hair either side: a height
+// within a float's rounding of it, or one that reads as it in five significant digits, is it.
+TEST(SeaSteepness, TheLeastSeaIsWhereItsVarianceSquaredLeavesTheNormalFloats) {
+  const double least = 4.0 * std::pow(static_cast<double>(std::numeric_limits<float>::min()), 0.25);
+  EXPECT_NEAR(kLeastSeaHeight, least, 1e-7 * least);
+  const struct {
+    double H;
+    bool lower;
+  } cases[] = {
+      {least * (1.0 - 1e-4), true},  // reads 1.3170E-09
+      {least * (1.0 - 1e-6), false},
+      {least, false},
+      {least * (1.0 + 1e-6), false},
+      {1.0e-11, true},
+      {0.0, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lowerThanLeastSea(static_cast<float>(c.H)), c.lower) << c.H;
 }
 
 }  // namespace

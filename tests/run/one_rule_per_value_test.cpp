@@ -9,7 +9,8 @@
 //     read it;
 //   - the range a refusal names is the one every check of the value admits: every refusal of every
 //     value (beyond each end, negative, 0, subnormal, huge, no number), read as a user reads it, names
-//     closed ends that typed back as printed no finding refuses.
+//     closed ends that typed back as printed no finding refuses, and shows the value it refuses with
+//     the decimals that tell it from each of those ends.
 //
 // The runs are the runner's own, in this process, in a fresh folder holding the case's files.
 #include <gtest/gtest.h>
@@ -286,6 +287,17 @@ TEST_P(OneRulePerValue, EveryEndARefusalNamesTypedBackPassesEveryCheck) {
         ASSERT_NE(needs, std::string::npos) << message;
         const std::optional<std::vector<std::string>> ends = closedEnds(message.substr(needs + 19));
         ASSERT_TRUE(ends.has_value()) << "a range this reader cannot read: " << message;
+        // The value refused never reads as an end named, which would pass.
+        const std::string lead = " " + v.label + " (" + v.where + ") is ";
+        const char* value = message.c_str() + message.find(lead) + lead.size();
+        char* past = nullptr;
+        const double shown = std::strtod(value, &past);
+        for (const std::string& end : *ends) {
+          const double at = std::strtod(end.c_str(), nullptr);
+          // A value that is no number is named in words.
+          EXPECT_FALSE(past != value && shown == at && std::signbit(shown) == std::signbit(at))
+              << v.where << ": the value refused reads as the end " << end << " named:\n" << message;
+        }
         for (const std::string& end : *ends) {
           // As the page stores the figure typed: a float (times the unit the page shows it in), or a
           // whole number.

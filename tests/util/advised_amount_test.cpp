@@ -95,6 +95,7 @@ TEST(AdvisedAmount, TheValueBesideTheAmountTellsFromIt) {
     float value;
     double advised;
     const char* shown;
+    AmountForm form = AmountForm::kMessage;
   };
   const Beside cases[] = {
       {60.0f, 60.43, "60.00"},
@@ -103,9 +104,14 @@ TEST(AdvisedAmount, TheValueBesideTheAmountTellsFromIt) {
       {60.4299f, 60.43, "60.4299"},  // 60.4299011: three decimals still read 60.43, hence one more
       {1.5625e7f, 1.5626e7, "1.5625E+07"},
       {15625600.0f, 1.5626e7, "1.56256E+07"},
+      // A page's fixed field: 0.004 reads 0.00 there, as the end 0 does, where the message form
+      // would have shown 4.0000E-03.
+      {0.004f, 0.0, "0.004", AmountForm::kFixed},
+      {0.004f, 0.01, "0.00", AmountForm::kFixed},
+      {1.0e-40f, 0.0, "9.9999E-41", AmountForm::kFixed},  // a subnormal: nine decimals read 0
   };
   for (const Beside& c : cases) {
-    const std::string shown = shownBeside(c.value, c.advised);
+    const std::string shown = shownBeside(c.value, c.advised, c.form);
     EXPECT_EQ(shown.substr(0, std::string(c.shown).size()), c.shown) << c.value;
     EXPECT_NE(std::strtod(shown.c_str(), nullptr), c.advised) << shown;
   }

@@ -257,8 +257,12 @@ TEST_F(UserSpectrum, RowsAndValuesItCannotTakeAreNamedByTheirPlace) {
 
 // The sea a table describes, 4 sqrt(m0) of the area under it (trapezoids between its points), is held
 // to what the site can carry: in 50 m of water no higher than 50 m, and no steeper than a seventh of
-// the wave length of its peak. A flat 1e5 m^2 s over 0.5 to 1.2 rad/s is 4 sqrt(70,000) = 1058.30 m
-// high. A triangle from 0.5 to 1.5 rad/s peaking at 1.0 rad/s (6.28 s; in 50 m of water the wave
+// the wave length of its peak; a sea above both is refused against the lower, so that the height
+// named passes both. A flat 1e5 m^2 s over 0.5 to 1.2 rad/s is 4 sqrt(70,000) = 1058.30 m high and
+// peaks at its first point, 0.5 rad/s (12.57 s, a wave of 219.64 m in 50 m of water by the dispersion
+// relation with the program's g of 9.8, a seventh 31.377 m, named 31.37 m); over 0.2 to 0.3 rad/s it
+// is 4 sqrt(10,000) = 400 m high and peaks at 31.4 s, whose seventh, 95.96 m, lies above the depth.
+// A triangle from 0.5 to 1.5 rad/s peaking at 1.0 rad/s (6.28 s; in 50 m of water the wave
 // length is 61.57 m by the dispersion relation, so a seventh is 8.7957 m, named 8.79 m: rounded down, so
 // that a sea of the height named stands) of 18 m^2 s is a sea of 4 sqrt(9) = 12 m, of 9 m^2 s one of
 // 4 sqrt(4.5) = 8.49 m, which stands.
@@ -272,6 +276,13 @@ TEST_F(UserSpectrum, ASeaNoSiteHoldsIsRefusedNamingItsHeight) {
        "\n ++> User file \"WAVSPEC.txt\" holds a sea of significant height 1058.30 m, four\n"
        "     times the root of the area under its densities (m^2 per rad/s)\n"
        "     from 0.50 to 1.20 rad/s;\n"
+       "     the analysis needs a sea of at most 31.37 m, a seventh of the wave\n"
+       "     length 219.64 m of its peak period 12.57 s (its largest density,\n"
+       "     at 0.50 rad/s): a steeper sea breaks.\n\n"},
+      {"2\n0.2 1e5\n0.3 1e5\n",
+       "\n ++> User file \"WAVSPEC.txt\" holds a sea of significant height 400.00 m, four\n"
+       "     times the root of the area under its densities (m^2 per rad/s)\n"
+       "     from 0.20 to 0.30 rad/s;\n"
        "     the analysis needs a sea of at most 50.00 m, the water depth\n"
        "     (page 1, item 4): a sea higher than the water is deep has broken.\n\n"},
       {"3\n1.5 0\n1.0 18\n0.5 0\n",
