@@ -955,10 +955,11 @@ std::string_view columnHullName(std::int32_t vestyp) {
   }
 }
 
-namespace {
-
 constexpr int kHullMembers = 50;  // the extent of the hull-member table
 int hullMemberCount() { return std::clamp<int>(TPCM.NCYL, 0, kHullMembers); }
+
+namespace {
+
 // A member whose ends coincide is no member at all.
 bool noMember(int i) {
   const Tpcm& t = TPCM;

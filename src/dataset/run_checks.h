@@ -231,6 +231,9 @@ std::optional<RunFinding> submergedPiercingFinding();
 // of the editor takes them.
 std::optional<RunFinding> semiWaterlineFinding();
 
+// The members of the hull-member table in use: NCYL, within the table's 50.
+int hullMemberCount();
+
 // The drafts at which a member of the column-stabilised hull's member table crosses the waterline,
 // as its hull model cuts the members (numlib/member_geometry, wetPart): above a member's lower end
 // and below its upper one. Each span of such drafts, open at both ends, joins the members' spans

@@ -1,0 +1,82 @@
+// What the run says of a column-stabilised hull's data, through the runner's own run in this process:
+//
+//   - a value of the hull-member table (which no page edits: it comes with the data set or its import)
+//     outside its range is refused before any stage, naming the member and its field, where a negative
+//     drag coefficient used to run to status 0 or stop on a damping that is no number.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "dataset/tpcm.h"
+#include "example_run.h"
+#include "hull_examples.h"
+#include "run/analysis_run.h"
+#include "support/checks.h"
+
+namespace qv {
+namespace {
+
+using testing_support::contains;
+using testing_support::edited;
+using testing_support::flatMessage;
+
+class SemiHullMessages : public testing_support::ExampleRun {};
+
+// ---- the member table ----
+
+struct MemberCase {
+  const char* what;
+  std::function<void(Tpcm&)> edit;
+  const char* named;  // the refusal's words for the value, up to its figure
+  const char* needs;  // what it says the analysis needs
+};
+void PrintTo(const MemberCase& c, std::ostream* out) { *out << c.what; }
+
+// The semi-submersible of the hull models' tests (semi_example.h), eight members; member 5 is a
+// pontoon 90 m long with an end drag coefficient of 0.5, member 1 a column of 10 m.
+const char* kWhere = ", which no page shows: it comes with the data set or its import, page 19, choice 7) is ";
+const MemberCase kMemberCases[] = {
+    {"a negative end drag", [](Tpcm& t) { t.CYLCD(3, 5) = -1.0f; }, "End drag coefficient (hull member 5",
+     "-1.00; the analysis needs a value from 0.00 to 5.00"},
+    {"a large negative end drag", [](Tpcm& t) { t.CYLCD(3, 5) = -1000.0f; }, "End drag coefficient (hull member 5",
+     "-1000.00; the analysis needs a value from 0.00 to 5.00"},
+    {"a huge negative end drag", [](Tpcm& t) { t.CYLCD(3, 5) = -1e6f; }, "End drag coefficient (hull member 5",
+     "-1000000.00; the analysis needs a value from 0.00 to 5.00"},
+    {"an end drag beyond any member's", [](Tpcm& t) { t.CYLCD(3, 5) = 5.01f; }, "End drag coefficient (hull member 5",
+     "5.01; the analysis needs a value from 0.00 to 5.00"},
+    {"a negative added mass", [](Tpcm& t) { t.CYLCM(1, 5) = -0.5f; },
+     "Added mass coefficient along axis 1 (hull member 5", "-0.50; the analysis needs a value of 0 or more"},
+    // The column's section is a circle of 10 m: at most the square of its two dimensions, 100 m^2.
+    {"a cross-section wider than its dimensions", [](Tpcm& t) { t.XAREA(1) = 101.0f; },
+     "Cross-section area (hull member 1", "101.00; the analysis needs a value from 0.00 to 100.00"},
+    {"an end that is no number", [](Tpcm& t) { t.RCYLT(3, 1) = std::numeric_limits<float>::quiet_NaN(); },
+     "Upper end height above the keel (hull member 1", "not a number; the analysis needs a value from -"},
+};
+
+class MemberTable : public SemiHullMessages, public ::testing::WithParamInterface<MemberCase> {};
+
+TEST_P(MemberTable, AValueOutsideItsRangeIsRefusedNamingTheMemberAndItsField) {
+  const MemberCase& c = GetParam();
+  const auto [status, stop] = runToStop(edited(testing_support::semiExampleImage(), c.edit));
+  ASSERT_EQ(status, 1) << stop;
+  EXPECT_TRUE(contains(stop, std::string(" ++> Fatal Warning: ") + c.named + kWhere)) << stop;
+  EXPECT_TRUE(contains(stop, c.needs)) << stop;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MemberTable, ::testing::ValuesIn(kMemberCases));
+
+// The ends the refusal named run: the drag coefficients at 0 and 5 leave the run to its end.
+TEST_F(SemiHullMessages, TheDragCoefficientsEndsRun) {
+  for (const float cd : {0.0f, 5.0f}) {
+    const auto [status, stop] = runToStop(edited(testing_support::semiExampleImage(), [cd](Tpcm& t) { t.CYLCD(3, 5) = cd; }));
+    EXPECT_EQ(status, -1) << cd << ": " << stop;
+  }
+}
+
+}  // namespace
+}  // namespace qv
