@@ -2,13 +2,23 @@
 //
 //   - a value of the hull-member table (which no page edits: it comes with the data set or its import)
 //     outside its range is refused before any stage, naming the member and its field, where a negative
-//     drag coefficient used to run to status 0 or stop on a damping that is no number.
+//     drag coefficient used to run to status 0 or stop on a damping that is no number;
+//   - a displacement far below what the members displace sets the pitch and roll centres far apart:
+//     the warning says so once in the run (not once per heading and wave system), with the two centres
+//     and the displacement beside the members' estimate.
+//
+// The new user's case semi-riser-120m (tests/e2e/cases): six members, two pontoons 74 x 10 x 14 m
+// along x at 5 m, four columns of 153.938 m^2 from 10 to 40 m, metric, 1025 kgf/m^3, draft 20 m,
+// displacement 27,549.5 t. A peer that reads the member table of the case's "SALMDAT" and cuts each
+// member at the draft as a straight prism (numpy, run once):
+//   members' volume 2 x 74 x 140 + 4 x 10 x 153.938 = 26,877.5 m^3, 27,549.46 t;
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -25,7 +35,21 @@ using testing_support::contains;
 using testing_support::edited;
 using testing_support::flatMessage;
 
-class SemiHullMessages : public testing_support::ExampleRun {};
+constexpr const char* kSemiCase = "semi-riser-120m";
+
+class SemiHullMessages : public testing_support::ExampleRun {
+ protected:
+  std::pair<int, std::string> runSemiCase(const std::function<void(Tpcm&)>& edit) {
+    const int status = runCase(kSemiCase, edit);
+    return {status, status == -1 ? std::string() : flatMessage(stopMessage(""))};
+  }
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 // ---- the member table ----
 
@@ -76,6 +100,30 @@ TEST_F(SemiHullMessages, TheDragCoefficientsEndsRun) {
     const auto [status, stop] = runToStop(edited(testing_support::semiExampleImage(), [cd](Tpcm& t) { t.CYLCD(3, 5) = cd; }));
     EXPECT_EQ(status, -1) << cd << ": " << stop;
   }
+}
+
+// ---- the rotation centres ----
+
+// At a displacement of 100 t the members' added masses outweigh the hull, and the pitch and roll
+// centres part: the slow drift forms the members' drag at every heading of its search and for every
+// wave system, and the warning came with every one of them, 1,866 times before the riser's stop.
+TEST_F(SemiHullMessages, TheRotationCentresAreWarnedOfOnceWithTheCentresAndTheLikelyCause) {
+  const auto [status, stop] = runSemiCase([](Tpcm& t) { t.DISPL = 100.0f; });
+  ASSERT_NE(status, 0);
+  const std::string messages = flatMessage(testing_support::readFileText("Diagnostics.stxt"));
+  EXPECT_EQ(occurrences(messages, "Suspiciously large separation between pitch and roll rotation centers;"), 1u)
+      << messages;
+  // The displacement typed, and what the members displace at the 20 m draft (the peer's 27,549.46 t).
+  static const std::regex centres(
+      R"(pitch center (-?[0-9.]+) meters, roll center (-?[0-9.]+) meters above the keel\. The likely cause: )"
+      R"(the displacement \(page 5, item 1\), 100\.00 metric tons, against the ([0-9.]+) metric tons that the )"
+      R"(hull members displace at the draft\.)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(messages, m, centres)) << messages;
+  EXPECT_NEAR(std::stod(m[3].str()), 27549.46, 0.05);
+  // Far apart, as the warning says: more than half of one apart, and the mean off the keel.
+  const double pitch = std::stod(m[1].str()), roll = std::stod(m[2].str());
+  EXPECT_GT(std::fabs(1.0 - pitch / roll), 0.5) << pitch << " " << roll;
 }
 
 }  // namespace
