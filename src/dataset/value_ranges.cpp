@@ -835,6 +835,24 @@ Range waterplane() {
 // disc model has no waterplane of its own: it forms its equivalent cylinder from the area
 // (discWaterplane).
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
+constexpr std::string_view kFloatingWaterplane =
+    "the waterplane that floats the displacement, page 5, item 1, with a heave period of 999.99 s";
+// The column-stabilised model's heave swings its members' heave added mass besides the hull's: at
+// the least waterplane its heave period is longer than the bound's, and the words name the one the
+// run takes there. A tension-leg platform's tendons add to its restoring, which no check knows
+// before the run. Where no heave period is given, the other way out is to give it.
+std::string semiHeaveWords(float area, bool ownless) {
+  const Tpcm& t = TPCM;
+  std::string words(kFloatingWaterplane);
+  if (!tensionLegHull()) {
+    const float hull = (t.LPHANTOM_WGHT == 1 ? t.DISPL - t.TLP_TENSION : t.DISPL) * 1000.0f / t.DWATR;
+    const double mass = static_cast<double>(hull) + hullMembersHeaveAddedVolume(t.DRAFT);
+    const double period = kTwoPi * std::sqrt(mass / (static_cast<double>(gravityOf(t.NUNTS)) * area));
+    words += ", " + messageValue(period) + " s in the run, which adds the hull members' heave added mass";
+  }
+  if (ownless) words += "; or 0 with the heave period given instead, page 7, items 7 and 8";
+  return words;
+}
 bool discHull() { return selectHull() == HullKind::kDisc; }
 Range discWaterplane(float ownLeast);
 Range hullWaterplane(int) {
@@ -852,11 +870,12 @@ Range hullWaterplane(int) {
   // not one a float's rounding below it.
   const double least = t.DISPL * 1000.0f / t.DWATR * omega * omega / g;
   Range floats;
-  End heave = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
+  End heave = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least, semi, ownless] {
     const std::optional<double> named = advisedLeast(least);
-    return named ? rounded(typedValue(*named), "the waterplane that floats the displacement, page 5, item 1, with a "
-                                                 "heave period of 999.99 s")
-                 : End{};
+    if (!named) return End{};
+    const float area = typedValue(*named);
+    return rounded(area, semi ? Words([area, ownless] { return semiHeaveWords(area, ownless); })
+                              : Words(kFloatingWaterplane));
   });
   if (discHull()) {
     floats.low = std::move(heave);

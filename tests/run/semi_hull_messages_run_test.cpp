@@ -5,13 +5,18 @@
 //     drag coefficient used to run to status 0 or stop on a damping that is no number;
 //   - a displacement far below what the members displace sets the pitch and roll centres far apart:
 //     the warning says so once in the run (not once per heading and wave system), with the two centres
-//     and the displacement beside the members' estimate.
+//     and the displacement beside the members' estimate;
+//   - the least waterplane a refusal names tells the heave period the run takes there, the members'
+//     heave added mass included, and the other way out, the heave period of page 7.
 //
 // The new user's case semi-riser-120m (tests/e2e/cases): six members, two pontoons 74 x 10 x 14 m
 // along x at 5 m, four columns of 153.938 m^2 from 10 to 40 m, metric, 1025 kgf/m^3, draft 20 m,
 // displacement 27,549.5 t. A peer that reads the member table of the case's "SALMDAT" and cuts each
 // member at the draft as a straight prism (numpy, run once):
 //   members' volume 2 x 74 x 140 + 4 x 10 x 153.938 = 26,877.5 m^3, 27,549.46 t;
+//   heave added mass (pontoons' Cm 1.3 across their axis, columns' 0 along theirs) 26,936.0 m^3;
+//   heave period at a waterplane of 0.11 m^2, 2 pi sqrt((26,877.5 + 26,936.0) / (9.8 x 0.11)),
+//   1,403.84 s (992.12 s without the added mass).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +29,7 @@
 
 #include "dataset/tpcm.h"
 #include "example_run.h"
+#include "hull/himem.h"
 #include "hull_examples.h"
 #include "run/analysis_run.h"
 #include "support/checks.h"
@@ -124,6 +130,28 @@ TEST_F(SemiHullMessages, TheRotationCentresAreWarnedOfOnceWithTheCentresAndTheLi
   // Far apart, as the warning says: more than half of one apart, and the mean off the keel.
   const double pitch = std::stod(m[1].str()), roll = std::stod(m[2].str());
   EXPECT_GT(std::fabs(1.0 - pitch / roll), 0.5) << pitch << " " << roll;
+}
+
+// ---- the waterplane's least ----
+
+// At 0 the semi has no heave restoring. The least waterplane named, 0.11 m^2, floats the displacement
+// with a heave period of 999.99 s; the run adds the members' heave added mass and takes 1,403.84 s
+// there (the peer's), and the words say so, and that the heave period of page 7 is the other way.
+TEST_F(SemiHullMessages, TheLeastWaterplaneNamesTheHeavePeriodTheRunTakesAndTheOtherWayOut) {
+  const auto [status, stop] = runSemiCase([](Tpcm& t) { t.AWP = 0.0f; });
+  ASSERT_EQ(status, 1) << stop;
+  static const std::regex words(
+      R"(Vessel water plane area \(page 5, item 7\) is 0\.00; the analysis needs a value from 0\.11 \(the waterplane )"
+      R"(that floats the displacement, page 5, item 1, with a heave period of 999\.99 s, ([0-9.]+) s in the run, which )"
+      R"(adds the hull members' heave added mass; or 0 with the heave period given instead, page 7, items 7 and 8\))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(stop, m, words)) << stop;
+  EXPECT_NEAR(std::stod(m[1].str()), 1403.84, 0.5);
+  // Typed back, the least runs past the checks: the run's own heave period there is the one named.
+  const auto [runs, again] = runSemiCase([](Tpcm& t) { t.AWP = 0.11f; });
+  EXPECT_FALSE(contains(again, "Vessel water plane area (page 5, item 7) is")) << again;
+  ASSERT_GT(HIMEM.WH, 0.0f) << again;
+  EXPECT_NEAR(2.0 * 3.14159265358979 / HIMEM.WH, std::stod(m[1].str()), 0.1);
 }
 
 }  // namespace
