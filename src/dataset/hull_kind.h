@@ -8,6 +8,7 @@
 
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
+#include "util/sim_types.h"
 
 namespace qv {
 
@@ -22,5 +23,9 @@ inline HullKind selectHull() {
   if (TPCM.VESTYP == VesselType::kDiscBuoy) return HullKind::kDisc;
   return HullKind::kNone;
 }
+
+// Whether the column-stabilised model takes the hull as a tension-leg platform, its tendons pulling
+// it down and adding to its restoring: by the program that made the data set.
+inline bool tensionLegHull() { return TPCM.CREATR == kSimYobrix || TPCM.CREATR == kSimWistole; }
 
 }  // namespace qv

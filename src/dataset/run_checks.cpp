@@ -956,10 +956,11 @@ std::string_view columnHullName(std::int32_t vestyp) {
   }
 }
 
-namespace {
-
 constexpr int kHullMembers = 50;  // the extent of the hull-member table
 int hullMemberCount() { return std::clamp<int>(TPCM.NCYL, 0, kHullMembers); }
+
+namespace {
+
 // A member whose ends coincide is no member at all.
 bool noMember(int i) {
   const Tpcm& t = TPCM;
@@ -979,17 +980,39 @@ bool hullMemberCrosses(float draft) {
   return false;
 }
 
-float hullMembersVirtualVolume(float draft) {
+namespace {
+// The sum over the members under water at the draft, as the hull model cuts them, of `term`(member,
+// its wet part).
+template <class Term>
+double sumOverWetMembers(float draft, Term term) {
   const Tpcm& t = TPCM;
-  double volume = 0.0;
+  double sum = 0.0;
   for (int i = 1; i <= hullMemberCount(); ++i) {
     if (noMember(i)) continue;
     const WetPart wet = wetPart(&t.RCYLB(1, i), &t.RCYLT(1, i), draft);
     if (wet.dry()) continue;
-    const float added = std::max({t.CYLCM(1, i), t.CYLCM(2, i), t.CYLCM(3, i), 0.0f});
-    volume += (1.0 + added) * wet.WLEN * std::fabs(t.XAREA(i));
+    sum += term(i, wet);
   }
-  return static_cast<float>(volume);
+  return sum;
+}
+}  // namespace
+
+float hullMembersVirtualVolume(float draft) {
+  const Tpcm& t = TPCM;
+  return static_cast<float>(sumOverWetMembers(draft, [&t](int i, const WetPart& wet) {
+    const float added = std::max({t.CYLCM(1, i), t.CYLCM(2, i), t.CYLCM(3, i), 0.0f});
+    return (1.0 + added) * wet.WLEN * std::fabs(t.XAREA(i));
+  }));
+}
+
+float hullMembersHeaveAddedVolume(float draft) {
+  const Tpcm& t = TPCM;
+  return static_cast<float>(sumOverWetMembers(draft, [&t](int i, const WetPart& wet) {
+    // The member's local axes 1 and 3 lean from the vertical as its axis does; axis 2 lies level.
+    const double n3 = wet.DC[2];
+    const double volume = static_cast<double>(wet.WLEN) * t.XAREA(i);
+    return volume * (t.CYLCM(1, i) * (1.0 - n3 * n3) + t.CYLCM(3, i) * n3 * n3);
+  }));
 }
 
 std::vector<DraftSpan> crossingDraftSpans() {

@@ -231,6 +231,9 @@ std::optional<RunFinding> submergedPiercingFinding();
 // of the editor takes them.
 std::optional<RunFinding> semiWaterlineFinding();
 
+// The members of the hull-member table in use: NCYL, within the table's 50.
+int hullMemberCount();
+
 // The drafts at which a member of the column-stabilised hull's member table crosses the waterline,
 // as its hull model cuts the members (numlib/member_geometry, wetPart): above a member's lower end
 // and below its upper one. Each span of such drafts, open at both ends, joins the members' spans
@@ -249,6 +252,10 @@ bool hullMemberCrosses(float draft);
 // coefficient [ft^3 | m^3]. It bounds the hull's added masses and the inertia forces of the waves on
 // it; the displacement's row of the registry of bounds takes its least from it.
 float hullMembersVirtualVolume(float draft);
+// The heave added mass of the hull members under water at the draft as a volume of water, as the
+// hull model sums it: each member's wet volume times its added-mass coefficients along its local
+// axes, each by the square of its axis' vertical share [ft^3 | m^3].
+float hullMembersHeaveAddedVolume(float draft);
 
 // A discus buoy analysed with mooring feedback (MORFBK 1, page 7, item 13) on a data set that holds
 // no mooring line (NLIN of the mooring section below 1; this program neither edits nor stores that

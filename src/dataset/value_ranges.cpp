@@ -835,6 +835,24 @@ Range waterplane() {
 // disc model has no waterplane of its own: it forms its equivalent cylinder from the area
 // (discWaterplane).
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
+constexpr std::string_view kFloatingWaterplane =
+    "the waterplane that floats the displacement, page 5, item 1, with a heave period of 999.99 s";
+// The column-stabilised model's heave swings its members' heave added mass besides the hull's: at
+// the least waterplane its heave period is longer than the bound's, and the words name the one the
+// run takes there. A tension-leg platform's tendons add to its restoring, which no check knows
+// before the run. Where no heave period is given, the other way out is to give it.
+std::string semiHeaveWords(float area, bool ownless) {
+  const Tpcm& t = TPCM;
+  std::string words(kFloatingWaterplane);
+  if (!tensionLegHull()) {
+    const float hull = (t.LPHANTOM_WGHT == 1 ? t.DISPL - t.TLP_TENSION : t.DISPL) * 1000.0f / t.DWATR;
+    const double mass = static_cast<double>(hull) + hullMembersHeaveAddedVolume(t.DRAFT);
+    const double period = kTwoPi * std::sqrt(mass / (static_cast<double>(gravityOf(t.NUNTS)) * area));
+    words += ", " + messageValue(period) + " s in the run, which adds the hull members' heave added mass";
+  }
+  if (ownless) words += "; or 0 with the heave period given instead, page 7, items 7 and 8";
+  return words;
+}
 bool discHull() { return selectHull() == HullKind::kDisc; }
 Range discWaterplane(float ownLeast);
 Range hullWaterplane(int) {
@@ -852,11 +870,12 @@ Range hullWaterplane(int) {
   // not one a float's rounding below it.
   const double least = t.DISPL * 1000.0f / t.DWATR * omega * omega / g;
   Range floats;
-  End heave = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least] {
+  End heave = foundNear(static_cast<float>(least), static_cast<float>(advisedReach(least)), [least, semi, ownless] {
     const std::optional<double> named = advisedLeast(least);
-    return named ? rounded(typedValue(*named), "the waterplane that floats the displacement, page 5, item 1, with a "
-                                                 "heave period of 999.99 s")
-                 : End{};
+    if (!named) return End{};
+    const float area = typedValue(*named);
+    return rounded(area, semi ? Words([area, ownless] { return semiHeaveWords(area, ownless); })
+                              : Words(kFloatingWaterplane));
   });
   if (discHull()) {
     floats.low = std::move(heave);
@@ -1236,6 +1255,24 @@ Range gravityCentre(int k) {
 Range onVessel(int = 0) {
   return shipHull() ? sizeAtMost(waterlineLength(), kLength) : sizeAtMost(vesselExtent(), kExtent);
 }
+
+// The hull-member table of a column-stabilised hull, which no page edits: it comes with the data set
+// or its import. The hull model cuts each member at the draft and sums its volume, added masses and
+// drag; the slow drift takes the drag of the members through the waterline. Its ends are points of
+// the hull (onVessel); its section dimensions and length lie within the hull's extent, and its
+// cross-section within the rectangle of its two section dimensions (a circle or an ellipse fills
+// less of it). Added masses and inertias are a fluid's kinetic energy, never negative, and a member
+// thin across its motion has a coefficient as large as its breadth over its thickness: no bound but
+// the displacement's, which the members' virtual mass sets (semiDisplacement). Drag coefficients
+// are those of the column's elements (memberCoefficient): a negative one feeds energy into the hull
+// and makes its square-law damping no number.
+bool memberHull() { return selectHull() == HullKind::kSemi; }
+Range memberDimension(int) { return atMost(vesselExtent(), kExtent); }
+Range memberSection(int k) {
+  const float a = TPCM.DIAMS(1, k), b = TPCM.DIAMS(2, k);
+  if (!sound(a) || !sound(b)) return {};
+  return atMost(a * b, "the rectangle of the member's section dimensions 1 and 2");
+}
 // A ship's roll radius of gyration lies within its beam, a pitch or yaw radius within its length;
 // another hull's within its extent.
 Range rollGyradius(int) {
@@ -1571,6 +1608,7 @@ struct Where {
   int item = 0;
   int subItem = 0;  // the item on the page that `item` opens (the attachment specifics of page 3)
   int word = 0;     // the word of the data set, for a value that no page shows
+  bool member = false;  // a field of the hull-member table, which no page shows: named by its member
 };
 
 // How a page shows a value that the data set stores in another unit (the speed, in knots).
@@ -1598,6 +1636,8 @@ struct FloatValue {
 };
 
 Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
+
+constexpr Where kMember{.member = true};
 
 constexpr FloatValue kFloatValues[] = {
     // Page 1, site.
@@ -1688,6 +1728,52 @@ constexpr FloatValue kFloatValues[] = {
     // The statics hold a buoyant riser's top at the keel.
     {"Mean vessel draft", {5, 10}, Need::kPositive, {{kVessel}, {kStatics, attachedRiser}},
      [](int) -> float& { return TPCM.DRAFT; }, one, false, draft, AmountForm::kMessage, semiDraft},
+    // The hull-member table of a column-stabilised hull: the hull model of the vessel passes (and of
+    // the slow drift, which reruns them) and the slow drift's drag of the members.
+    {"Lower end x-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLB(1, k); }, hullMemberCount, true, onVessel},
+    {"Lower end y-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLB(2, k); }, hullMemberCount, true, onVessel},
+    {"Lower end height above the keel", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLB(3, k); }, hullMemberCount, true, onVessel},
+    {"Upper end x-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLT(1, k); }, hullMemberCount, true, onVessel},
+    {"Upper end y-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLT(2, k); }, hullMemberCount, true, onVessel},
+    {"Upper end height above the keel", kMember, Need::kNumber, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.RCYLT(3, k); }, hullMemberCount, true, onVessel},
+    {"Cross-section area", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.XAREA(k); }, hullMemberCount, true, memberSection},
+    {"Section dimension 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.DIAMS(1, k); }, hullMemberCount, true, memberDimension},
+    {"Section dimension 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.DIAMS(2, k); }, hullMemberCount, true, memberDimension},
+    {"Length dimension", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.DIAMS(3, k); }, hullMemberCount, true, memberDimension},
+    {"Added mass coefficient along axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCM(1, k); }, hullMemberCount, true},
+    {"Added mass coefficient along axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCM(2, k); }, hullMemberCount, true},
+    {"Added mass coefficient along axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCM(3, k); }, hullMemberCount, true},
+    {"Added inertia coefficient about axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCMI(1, k); }, hullMemberCount, true},
+    {"Added inertia coefficient about axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCMI(2, k); }, hullMemberCount, true},
+    {"Added inertia coefficient about axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCMI(3, k); }, hullMemberCount, true},
+    {"Drag coefficient along axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCD(1, k); }, hullMemberCount, true, memberCoefficient},
+    {"Drag coefficient along axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCD(2, k); }, hullMemberCount, true, memberCoefficient},
+    {"End drag coefficient", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCD(3, k); }, hullMemberCount, true, memberCoefficient},
+    {"Rotational drag coefficient about axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCDI(1, k); }, hullMemberCount, true, memberCoefficient},
+    {"Rotational drag coefficient about axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCDI(2, k); }, hullMemberCount, true, memberCoefficient},
+    {"Rotational drag coefficient about axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
+     [](int k) -> float& { return TPCM.CYLCDI(3, k); }, hullMemberCount, true, memberCoefficient},
     // Page 6, vessel inertia and motion.
     {"Pitch Gyradius", {6, 1}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.PGYR; }, one, false,
      vesselGyradius},
@@ -2164,6 +2250,10 @@ constexpr CodeValue kCodeValues[] = {
 };
 
 std::string whereText(const Where& w, int element) {
+  if (w.member) {
+    return "hull member " + std::to_string(element) +
+           ", which no page shows: it comes with the data set or its import, page 19, choice 7";
+  }
   if (w.page == 0) return "word " + std::to_string(w.word) + " of the data set, which no page shows";
   std::string text = "page " + std::to_string(w.page);
   if (element > 0) text += ", element " + std::to_string(element);

@@ -23,12 +23,22 @@ float tableValue(const float* X, const float* Y, int N, float x) {
   return tableValue(X, Y, N, x, range);
 }
 
-void warnWithAbortQuestion(std::string_view routine, std::initializer_list<std::string_view> lines) {
+namespace {
+template <class Lines>
+void warnAndAsk(std::string_view routine, const Lines& lines) {
   const std::int32_t unit = TPCM.EDUNIT;
   for (std::string_view line : lines) writeRecord(unit, line);
   std::int32_t answer = 0;
   ABORT0(unit, kKeyboardUnit, answer);
   if (answer < 0) silentStop(routine);
+}
+}  // namespace
+
+void warnWithAbortQuestion(std::string_view routine, std::initializer_list<std::string_view> lines) {
+  warnAndAsk(routine, lines);
+}
+void warnWithAbortQuestion(std::string_view routine, const std::vector<std::string>& lines) {
+  warnAndAsk(routine, lines);
 }
 
 float currentSpeed(float knots) { return knots * (TPCM.NUNTS != kEnglishUnits ? 0.5142f : 1.687f); }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -19,6 +21,7 @@ float tableValue(const float* X, const float* Y, int N, float x);
 // A warning of the drift and drag models: its lines on TPCM EDUNIT, then the abort question ("A"
 // stops the run; an unattended run goes on).
 void warnWithAbortQuestion(std::string_view routine, std::initializer_list<std::string_view> lines);
+void warnWithAbortQuestion(std::string_view routine, const std::vector<std::string>& lines);
 
 // CURSPD [kn] in ft/s (NUNTS 0) or m/s (otherwise).
 float currentSpeed(float knots);

@@ -5,6 +5,7 @@
 #include <complex>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "dataset/force_model.h"
 #include "dataset/tpcm.h"
@@ -23,6 +24,7 @@
 #include "platform/block_reset.h"
 #include "platform/units.h"
 #include "util/fatal.h"
+#include "util/flowing_lines.h"
 #include "util/fortran_format.h"
 #include "util/packed_flags.h"
 #include "vessel/relraoup.h"
@@ -104,13 +106,29 @@ int piercingMembers(float k, float beta, float R, Member* members) {
   return count;
 }
 
+// Pitch and roll turn about centres that the hull's mass and its members' added masses set: far
+// apart, the added masses outweigh the hull, most often a displacement far below what the members
+// displace. Said once in a run (the drag is formed at every heading and wave system of the run, the
+// centres stay the same), with the two centres and the displacement beside the members' estimate.
 void checkRotationCentres(float zc) {
   const Tpcm& t = TPCM;
-  if (t.SEMI_LIKE == 0) return;
+  if (t.SEMI_LIKE == 0 || dragfSemiState.CNTRWRN == 0) return;
   const float separation = std::fabs(1.0f - PASCOM.VTCRPS / PASCOM.VTCRRS);
   if (!(std::fabs(zc) > 1.0f && separation > 0.5f)) return;
-  warnWithAbortQuestion("DRAGF_SEMI", {"", " +=> Suspiciously large separation between pitch and roll rotation centers;",
-                                        "     please forward this datafile to Kestrin for analysis."});
+  dragfSemiState.CNTRWRN = 0;
+  const bool english = t.NUNTS == kEnglishUnits;
+  const std::string length = english ? " feet" : " meters";
+  const std::string force = english ? " kips" : " metric tons";
+  const float displaced = 0.001f * t.DWATR * t.VOLEST;  // the members' estimate of the displacement
+  std::vector<std::string> lines = {"", " +=> Suspiciously large separation between pitch and roll rotation centers;"};
+  addFlowingLines(lines, "     ",
+                  "pitch center " + messageValue(PASCOM.VTCRPS) + length + ", roll center " +
+                      messageValue(PASCOM.VTCRRS) + length +
+                      " above the keel. The likely cause: the displacement (page 5, item 1), " +
+                      messageValue(t.DISPL) + force + ", against the " + messageValue(displaced) + force +
+                      " that the hull members displace at the draft.");
+  lines.push_back("     please forward this datafile to Kestrin for analysis.");
+  warnWithAbortQuestion("DRAGF_SEMI", lines);
 }
 
 float waveHeading(std::int32_t waveSystem) {

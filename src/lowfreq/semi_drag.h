@@ -73,9 +73,11 @@ void G_FRC_PREP(const GFrcPrepArgs& args);
 void DFC_ALIGN(float& d, float& psi, int i, std::int32_t userFile, const Text<13>& FNAME, float cosAlpha,
                float sinAlpha, float beta, std::string_view caller, std::int32_t waveSystem);
 
-// The correlation-underflow warning, given at most once per wave system in a run.
+// The correlation-underflow warning, given at most once per wave system in a run, and the warning
+// of the rotation centres, once in a run.
 struct DragfSemiState {
   Arr<std::int32_t, 3> FRSTWRN{1, 1, 1};  // 1 until the warning test has fired for the wave system
+  std::int32_t CNTRWRN = 1;               // 1 until the rotation centres have been warned of
   void reset() { *this = DragfSemiState{}; }
 };
 extern DragfSemiState dragfSemiState;

@@ -414,23 +414,39 @@ std::string forwardWarning(const std::string& line) {
          "\a\n Enter \"A\" to abort or Press <RETURN> to continue: ";
 }
 
-TEST_F(SemiDrag, RotationCentresFarApart) {
+// Far apart, the centres are named with the displacement typed and what the members displace (a
+// displacement of 100 t against 20,000 m^3 of members, 20,500 t in water of 1025 kgf/m^3), once in a
+// run: the drag is formed again at every heading and wave system, and the centres stay.
+TEST_F(SemiDrag, RotationCentresFarApartAreWarnedOfOnceInARun) {
   PASCOM.VTCRPS = 10.0f;
   PASCOM.VTCRRS = 30.0f;
+  TPCM.DISPL = 100.0f;
+  TPCM.VOLEST = 20000.0f;
   const std::string warning =
-      forwardWarning(" +=> Suspiciously large separation between pitch and roll rotation centers;");
+      "\n +=> Suspiciously large separation between pitch and roll rotation centers;\n"
+      "     pitch center 10.00 meters, roll center 30.00 meters above the keel. The\n"
+      "     likely cause: the displacement (page 5, item 1), 100.00 metric tons,\n"
+      "     against the 20500.00 metric tons that the hull members displace at the\n"
+      "     draft.\n"
+      "     please forward this datafile to Kestrin for analysis.\n"
+      "\a\n Enter \"A\" to abort or Press <RETURN> to continue: ";
   float out6 = 0.0f, out7 = 0.0f;
   {
     ConsoleCapture console("\n");
     drag(0, 1, out6, out7);
     EXPECT_EQ(console.screen(), warning);
     EXPECT_NE(out6, 0.0f);  // continuing keeps what is computed
+    drag(0, 2, out6, out7);
+    drag(0, 1, out6, out7, 2);
+    EXPECT_EQ(console.screen(), warning) << "said once in the run";
   }
+  dragfSemiState.reset();  // a new run
   {
     ConsoleCapture console("A\n");
     EXPECT_EQ(stopStatus([&] { drag(0, 1, out6, out7); }), kExitFatal);
   }
   // Only a column-stabilised hull is checked.
+  dragfSemiState.reset();
   TPCM.SEMI_LIKE = 0;
   ConsoleCapture console;
   drag(0, 1, out6, out7);

@@ -12,12 +12,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dataset/tpcm.h"
 
 #include "platform/units.h"
 #include "run/analysis_run.h"
+#include "support/checks.h"
 #include "support/console_capture.h"
 #include "support/example_data.h"
 #include "support/fresh_run.h"
@@ -66,6 +68,16 @@ class ExampleRun : public FreshRun {
     std::ofstream("SALMDAT", std::ios::binary) << image;
     ConsoleCapture console;
     return stopStatus([] { runAnalysis(RunMode::kUnattended); });
+  }
+
+  // The analysis of the image from blocks reset, its units closed after it: its status (-1 when it
+  // ran to its end) and the message it stopped with, its lines flattened into one.
+  std::pair<int, std::string> runToStop(const std::string& image) {
+    resetAllBlocks();
+    const int status = runImage(image);
+    std::string stop = status == -1 ? std::string() : flatMessage(stopMessage(""));
+    closeAllUnits();
+    return {status, stop};
   }
 
   // The run of case `name` (caseFolder) with `edit` made to its data set, in the test's folder

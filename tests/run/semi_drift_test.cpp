@@ -11,14 +11,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dataset/force_model.h"
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "hull/equilb.h"
+#include "run/analysis_run.h"
 #include "semi_example.h"
 #include "support/checks.h"
+#include "support/console_capture.h"
 #include "support/report_values.h"
 #include "util/fatal.h"
 
@@ -133,24 +136,40 @@ TEST_F(SemiExample, BracesEnteredFromEitherEndGiveOneSlowDrift) {
 // Drag coefficients that push the columns' surge drag against the motion (a negative in-line
 // coefficient, with a larger cross-flow one so that the members' weights stay positive), large
 // enough to outweigh the current's damping of the semi (about 30 % of critical), make the net surge
-// damping negative: the run stops after the slow drift, naming the mode and its terms, and writes
-// no low-frequency report.
+// damping negative. The run's checks refuse such coefficients before any stage, naming the member;
+// set past them, the stages still stop after the slow drift, naming the mode and its terms.
 TEST_F(SemiExample, AModeWhoseDampingDoesNotDissipateStopsTheRun) {
-  const std::string image = semiImage({}, 40.0f, [] {
+  const auto against = [](Tpcm& t) {
     for (int I = 1; I <= 4; ++I) {
-      TPCM.CYLCD(1, I) = -3.2f;
-      TPCM.CYLCD(2, I) = 6.4f;
+      t.CYLCD(1, I) = -3.2f;
+      t.CYLCD(2, I) = 6.4f;
     }
-  });
+  };
+  const std::string image = semiImage({});
+  {
+    const auto [status, stop] = runToStop(testing_support::edited(image, against));
+    EXPECT_EQ(status, kExitFatal);
+    EXPECT_TRUE(contains(stop, " ++> Fatal Warning: Drag coefficient along axis 1 (hull member 1,")) << stop;
+    EXPECT_FALSE(std::filesystem::exists("LOWOUT.stxt"));
+  }
+  closeAllUnits();
   resetAllBlocks();
-  EXPECT_EQ(runImage(image), kExitFatal);
+  std::ofstream("SALMDAT", std::ios::binary) << image;
+  testing_support::ConsoleCapture console;
+  ASSERT_EQ(testing_support::stopStatus([] { prepareRun(RunMode::kUnattended); }), -1);
+  against(TPCM);
+  int status = -1;
+  for (const AnalysisStage& stage : stagesOf()) {
+    status = testing_support::stopStatus([&stage] { runStage(stage); });
+    if (status != -1) break;
+  }
+  EXPECT_EQ(status, kExitFatal);
   std::string message;
   for (const std::string& line : fatalStopState.message) message += line + "\n";
   EXPECT_TRUE(contains(message, " ++> VANTREL: the low-frequency surge mode has a total damping of -")) << message;
   for (const char* term : {"still water ", "wind ", "current ", "wave reflection ", "wave drag -", "total -"})
     EXPECT_TRUE(contains(message, term)) << term << "\n" << message;
   EXPECT_TRUE(contains(message, "no motion can be")) << message;
-  EXPECT_FALSE(std::filesystem::exists("LOWOUT.stxt"));
 }
 
 // No member through the water surface: the run stops on the run checks' finding, before the first

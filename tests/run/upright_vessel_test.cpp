@@ -109,13 +109,7 @@ const Case kCases[] = {
 class UprightVessel : public testing_support::ExampleRun, public ::testing::WithParamInterface<Case> {
  protected:
   // The run of `image`: its status (-1 when it ran to its end) and the message it stopped with.
-  std::pair<int, std::string> run(const std::string& image) {
-    resetAllBlocks();
-    const int status = runImage(image);
-    std::string stop = status == -1 ? std::string() : flatMessage(stopMessage(""));
-    closeAllUnits();
-    return {status, stop};
-  }
+  std::pair<int, std::string> run(const std::string& image) { return runToStop(image); }
 
   // The summary report's lines of natural periods and their damping.
   static std::string summaryPeriods() {

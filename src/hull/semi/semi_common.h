@@ -2,6 +2,7 @@
 // and the tension-leg cases of the data set.
 #pragma once
 
+#include "dataset/hull_kind.h"
 #include "dataset/tpcm.h"
 #include "hull/himem.h"
 #include "hull/rao_guard.h"
@@ -11,7 +12,7 @@
 namespace qv::semi {
 
 // Creator codes 14 and 17 are tension-leg hulls: effective draft and tendon stiffness.
-inline bool tensionLeg() { return TPCM.CREATR == kSimYobrix || TPCM.CREATR == kSimWistole; }
+inline bool tensionLeg() { return tensionLegHull(); }
 
 // The wave period of the grid point in hand, HIMEM IW [s] (0 outside the grid): the period that a
 // message about a response operator names.

@@ -134,6 +134,15 @@ TEST_F(SemiRanges, AtTheLeastDisplacementTheSummaryPrintsTheHullsPeriodsAndDampi
 TEST_F(SemiRanges, TheSemisWaterplaneIsTheOneTypedAndTakesNoZero) {
   const std::string semi = admittedRange(TPCM.AWP);
   EXPECT_EQ(semi.substr(0, 17), "a value from 0.09") << semi;
+  // The words name the heave period the model takes at the least named, its added mass included,
+  // and the heave period of page 7 as the other way out.
+  const std::string took = " s in the run, which adds the hull members' heave added mass; or 0 with the heave period "
+                           "given instead, page 7, items 7 and 8)";
+  const std::size_t at = semi.find(took);
+  ASSERT_NE(at, std::string::npos) << semi;
+  const double named = std::stod(semi.substr(semi.rfind(", ", at) + 2));
+  EXPECT_TRUE(IsClose(named, 2.0 * kPi * std::sqrt((kDisplacedVolume + kHeaveAddedMass) / (kG * 0.09)), 1e-5))
+      << semi;
   struct Case {
     float waterplane;  // [m^2]
     bool restoring;
