@@ -1167,13 +1167,17 @@ Range discCylinder(int) {
 // The disc model forms its equivalent cylinder from the waterplane area, with the displacement, the
 // centres of buoyancy and gravity and the draft, and the cylinder's horizontal added mass from its
 // ratio of draft to radius (dataset/equivalent_cylinder); it has no waterplane of its own, so that 0,
-// or an area on which either is not formed, stops it. The area ranges over those on which both are,
-// the other values as they stand where they pass the checks of their own: from a least (the
-// cylinder's slender end, or where it first exists) to a most where the area grows so far that the
-// cylinder turns too flat. Where no area the waterplane's other checks take (from `ownLeast`)
-// forms it, the values it is of lie beyond anything the area may be: the centre of gravity's check
-// names the cylinder (discCylinder). The check is the model's own test, which a value that passes
-// costs; the ends are searched for a refusal's words only.
+// or an area on which either is not formed, stops it. Its wave loads and added masses take the
+// cylinder standing in the water, its keel above the sea bed: a cylinder deeper than the water (a
+// small area drives its draft down as one over the area's square root) gives loads and motions no
+// buoy has, so the area also keeps its draft within the water depth. The area ranges over those on
+// which all three hold, the other values as they stand where they pass the checks of their own: from
+// a least (where the cylinder first exists, fits the water and is not too slender) to a most where
+// the area grows so far that the cylinder turns too flat. Where no area the waterplane's other checks
+// take (from `ownLeast`) forms it, the values it is of lie beyond anything the area may be: the
+// centre of gravity's check names the cylinder (discCylinder). The check is the model's own test
+// (with the water's depth), which a value that passes costs; the ends are searched for a refusal's
+// words only.
 struct CylinderAreas {
   float first, last;  // the least and the most area on which the model forms it
 };
@@ -1197,10 +1201,13 @@ Range discWaterplane(float ownLeast) {
       !std::isfinite(buoyancyCentreOf()) || !std::isfinite(kg))
     return none;
   const CylinderHydrostatics given = cylinderHydrostatics(TPCM, kg);
-  const std::function<bool(float)> forms = [given](float area) {
+  // The depth judges only where it passes its own checks (its own finding otherwise).
+  const float water = depth();
+  const bool inWater = sound(water);
+  const std::function<bool(float)> forms = [given, water, inWater](float area) {
     CylinderHydrostatics h = given;
     h.waterplane = area;
-    return formsEquivalentCylinder(h);
+    return formsEquivalentCylinder(h) && (!inWater || equivalentCylinderDraft(h) <= water);
   };
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   Range r;
@@ -1210,19 +1217,26 @@ Range discWaterplane(float ownLeast) {
     std::optional<End> least = leastPassing(forms, 0.0f, {});
     if (!least) return End{};
     least->of = "the least on which the disc model's equivalent cylinder of the displacement, center of buoyancy, "
-                "center of gravity and draft exists and is at most " +
+                "center of gravity and draft exists, stands within " + std::string(kDepth) + ", and is at most " +
                 fmtF(mostCylinderRatio(), 0, 1) + " times as deep as its radius, as its added mass needs";
     return *least;
   });
-  r.high = foundNear(kInfinity, kInfinity, [forms, ownLeast] {
+  r.high = foundNear(kInfinity, kInfinity, [forms, given, ownLeast] {
     const std::optional<CylinderAreas> areas = cylinderAreas(forms, ownLeast);
     if (!areas || forms(std::nextafter(areas->last, kInfinity))) return End{};
     const std::optional<double> figure =
         advisedMost(areas->last, [&forms](double shown) { return forms(typedValue(shown)); });
     if (!figure) return End{};
-    End end = exactly(typedValue(*figure), "the most on which the disc model's equivalent cylinder is at most " +
-                                               fmtF(mostCylinderRatio(), 0, 1) +
-                                               " times as wide as deep, as its added mass needs");
+    // With the centre of gravity below the centre of buoyancy the draft grows with the area: the
+    // water may end the range before the cylinder turns too flat.
+    CylinderHydrostatics past = given;
+    past.waterplane = std::nextafter(areas->last, kInfinity);
+    const std::string why =
+        formsEquivalentCylinder(past)
+            ? "the most on which the disc model's equivalent cylinder stands within " + std::string(kDepth)
+            : "the most on which the disc model's equivalent cylinder is at most " + fmtF(mostCylinderRatio(), 0, 1) +
+                  " times as wide as deep, as its added mass needs";
+    End end = exactly(typedValue(*figure), why);
     end.shown = amountText(*figure);
     return end;
   });

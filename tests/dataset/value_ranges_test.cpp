@@ -1434,10 +1434,14 @@ TEST_F(ValueRanges, ASparIsBoundedByItsExtentNotItsWaterlineLength) {
 // 482.5486 kips in water of 64 lb/ft^3, KB 3 ft, KG 4 ft) in place of the tanker. Its model has no
 // waterplane of its own and forms its equivalent cylinder of radius R = sqrt(A / pi) and draft
 // E = d + sqrt(d^2 - 2 e) from the area, d = T - KG, e = (KB - KG) V / A; the cylinder's added mass
-// takes twice (E / R)^2 points of its integral, at most 1,000,000, so E / R at most sqrt(500,000).
-// The least area on which it does: 0.310619 ft^2 (reference/disc_waterplane_reference.py), named
-// 0.32. With KG 2.5 ft, below KB, the cylinder is real from d^2 = 2 e on, A = 2 (KB - KG) V / d^2 =
-// 615.4957 ft^2, named 615.50. The ship takes 0 as its box's.
+// takes twice (E / R)^2 points of its integral, at most 1,000,000, so E / R at most sqrt(500,000);
+// and the cylinder stands in the water, E at most the depth D. The draft falls as the area grows, and
+// reaches D where A = (KG - KB) V / (D (D / 2 - d)): in the fixture's 100 ft of water 7,539.82 /
+// 4,800 = 1.570796 ft^2 (a cylinder of 1.57 ft^2 is 100.02 ft deep), named 1.58. In 1,000 ft of water
+// that end lies at 0.01514 ft^2 and the slender end rules: 0.310619 ft^2
+// (reference/disc_waterplane_reference.py), named 0.32. With KG 2.5 ft, below KB, the cylinder is
+// real from d^2 = 2 e on, A = 2 (KB - KG) V / d^2 = 615.4957 ft^2, named 615.50. The ship takes 0 as
+// its box's.
 void analysedDisc() {
   analysedTanker();
   testing_support::setDiscBuoy();
@@ -1448,19 +1452,29 @@ void analysedDiscLowGravity() {
   analysedDisc();
   TPCM.TVKG = 2.5f;
 }
+void analysedDiscDeepWater() {
+  analysedDisc();
+  TPCM.DEPTH = 1000.0f;
+}
 TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
-  // Whether the model forms the cylinder on the area A [ft^2] with the centre of gravity KG [ft], in
-  // closed form.
-  const auto formed = [](double A, double kg) {
+  // Whether the model forms the cylinder on the area A [ft^2] with the centre of gravity KG [ft] in
+  // water D [ft] deep, in closed form.
+  const auto formed = [](double A, double kg, double D) {
     const double V = 482.5486 * 1000.0 / 64.0, d = 6.0 - kg, e = (3.0 - kg) * V / A;
     if (d * d - 2.0 * e < 0.0) return false;
-    const double ratio = (d + std::sqrt(d * d - 2.0 * e)) / std::sqrt(A / std::numbers::pi);
-    return ratio > 0.0 && ratio <= std::sqrt(500000.0);
+    const double E = d + std::sqrt(d * d - 2.0 * e);
+    const double ratio = E / std::sqrt(A / std::numbers::pi);
+    return ratio > 0.0 && ratio <= std::sqrt(500000.0) && E <= D;
   };
-  const std::string slender = "the analysis needs a value from 0.32 (the least on which the disc model's equivalent "
-                              "cylinder of the displacement, center of buoyancy, center of gravity and draft exists "
-                              "and is at most 707.1 times as deep as its radius, as its added mass needs) to 1600.00 "
-                              "(the waterline length times the beam).";
+  const auto least = [](const char* figure) {
+    return std::string("the analysis needs a value from ") + figure +
+           " (the least on which the disc model's equivalent cylinder of the displacement, center of buoyancy, "
+           "center of gravity and draft exists, stands within the water depth, page 1, item 4, and is at most "
+           "707.1 times as deep as its radius, as its added mass needs) to 1600.00 (the waterline length times "
+           "the beam).";
+  };
+  const std::string inWater = least("1.58");
+  const std::string slender = least("0.32");
   const std::string real = "the analysis needs a value from 615.50 (the least on which the disc model's";
   struct Case {
     const char* what;
@@ -1470,12 +1484,16 @@ TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
   };
   void (*const buoy)() = analysedDisc;
   void (*const lowBuoy)() = analysedDiscLowGravity;
+  void (*const deepBuoy)() = analysedDiscDeepWater;
   const Case cases[] = {
       {"the ship's own, 0", analysedTanker, 0.0f, {}},
-      {"0, which the disc has not of its own", buoy, 0.0f, slender},
-      {"a hundredth below the least", buoy, 0.31f, slender},
-      {"the least named", buoy, 0.32f, {}},
+      {"0, which the disc has not of its own", buoy, 0.0f, inWater},
+      {"the slender end, its cylinder deeper than the water", buoy, 0.32f, inWater},
+      {"a hundredth below where the cylinder stands in the water", buoy, 1.57f, inWater},
+      {"where it stands in the water, as named", buoy, 1.58f, {}},
       {"the buoy's own", buoy, 1256.6371f, {}},
+      {"deep water: a hundredth below the slender end", deepBuoy, 0.31f, slender},
+      {"deep water: the slender end, as named", deepBuoy, 0.32f, {}},
       {"a hundredth below where the cylinder is real", lowBuoy, 615.49f, real},
       {"where it is real, as named", lowBuoy, 615.50f, {}},
   };
@@ -1488,7 +1506,7 @@ TEST_F(ValueRanges, TheDiscBuoysWaterplaneFormsItsEquivalentCylinder) {
         testing_support::findingsNaming(runFindings(), "Vessel water plane area (page 5, item 7)");
     ASSERT_EQ(findings.size(), refused ? 1u : 0u) << testing_support::findingsText(findings);
     if (c.hull != &analysedTanker) {
-      EXPECT_EQ(formed(c.area, TPCM.TVKG), !refused);
+      EXPECT_EQ(formed(c.area, TPCM.TVKG, TPCM.DEPTH), !refused);
     }
     if (!refused) continue;
     EXPECT_TRUE(findings[0].fatal);

@@ -964,15 +964,21 @@ void refusedFolded(const std::string& name, const std::function<void(Tpcm&)>& ed
 // at a draft of 69) it stands 30 ft up, where element 2 hangs straight back down from element 1's
 // top (80 - 50) under the smallest loads. Within a few hundredths of that height the run refuses the
 // riser before any stage; everywhere else up to 70 ft (the water no shallower than element 1 is long)
-// a lowering takes it clear. So the water depth's reduction is named in two ranges, the gap between
-// them said with its reason, and so is the draft's, the second going on without end: the band moves
-// with the draft as the fold does, a quarter of a foot for a quarter, and no figure jumps. At the
-// first and last drafts each end of the band, made as written, runs or leads on and the hundredth
+// a lowering takes it clear, but where the water no longer holds the buoy's equivalent cylinder while
+// a larger waterplane's would stand in it: 40,000 kips in water of 64 lb/ft^3 over 15,394 ft^2, KB 20
+// ft and KG 30 ft give the cylinder the draft E = d + sqrt(d^2 + 2 (KG - KB) V / A), d = T - KG, 87.30
+// ft at a draft of 69 ft, and the waterplane's check refuses the depth of 150 ft reduced by more than
+// 62.69 ft until no waterplane up to the waterline's length times its beam gives a cylinder that
+// fits. So the water depth's reduction is named in three ranges, each gap said with its reason, and
+// the draft's about the fold's band too, the last going on without end (a deeper draft deepens the
+// cylinder as well, which the checks refuse where the grid of its search meets it): the fold's band
+// moves with the draft as the fold does, a quarter of a foot for a quarter, and no figure jumps. At
+// the first and last drafts each end of the band, made as written, runs or leads on and the hundredth
 // inside it is refused; the water reduced by 70.00 ft runs or leads on, by 70.01 ft is refused by the
 // run's checks.
 TEST(BuoyantRiserE2e, ARangeEndsWhereTheRunEndsIt) {
-  const std::regex clause(R"(\(between them the keel stands within 0\.0[1-9] feet of the height at which the )"
-                          R"(members fold in line at no load\))");
+  const std::regex foldBand(R"(the keel stands within 0\.0[1-9] feet of the height at which the members fold in )"
+                            R"(line at no load)");
   for (const float draft : {69.0f, 69.25f, 69.5f, 69.75f, 70.0f}) {
     SCOPED_TRACE("draft " + fmtF(draft, 6, 2));
     const auto edit = [draft](Tpcm& t) {
@@ -986,19 +992,32 @@ TEST(BuoyantRiserE2e, ARangeEndsWhereTheRunEndsIt) {
     for (const NamedChange& change : namedChanges(text))
       if (change.what == "the depth" || change.what == "the draft") lowerings.push_back(change);
     ASSERT_EQ(lowerings.size(), 2u) << text;
-    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), clause), std::sregex_iterator()), 3) << text;
-    for (const NamedChange& change : lowerings) {
-      ASSERT_EQ(change.ranges.size(), 2u) << change.what << ": " << text;
-      const double below = change.ranges[0].second, above = change.ranges[1].first;
+    // Element 1's lengthening and both lowerings each name the fold's band.
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), foldBand), std::sregex_iterator()), 3)
+        << text;
+    const double d = draft - 30.0;
+    const double cylinder = d + std::sqrt(d * d + 2.0 * 10.0 * (40000.0 * 1000.0 / 64.0) / 15394.0);
+    std::size_t folds[2] = {0, 0};  // the range below the fold's band, of the depth and of the draft
+    for (std::size_t c = 0; c < 2; ++c) {
+      const NamedChange& change = lowerings[c];
+      ASSERT_GE(change.ranges.size(), 2u) << change.what << ": " << text;
+      std::size_t& i = folds[c];
+      while (i + 1 < change.ranges.size() && !(change.ranges[i + 1].first > fold)) ++i;
+      ASSERT_LT(i + 1, change.ranges.size()) << change.what << ": " << text;
+      const double below = change.ranges[i].second, above = change.ranges[i + 1].first;
       EXPECT_LT(below, fold) << change.what;
-      EXPECT_GT(above, fold) << change.what;
       EXPECT_LE(above - below, 0.1) << change.what;
       EXPECT_NEAR(below, fold - 0.02, 0.011) << change.what;  // the band moves with the fold
-      EXPECT_EQ(change.ranges[1].second, change.what == "the depth" ? 70.0 : std::numeric_limits<double>::infinity());
+      EXPECT_EQ(change.ranges.back().second,
+                change.what == "the depth" ? 70.0 : std::numeric_limits<double>::infinity());
     }
+    // The water too shallow for the buoy's cylinder, while a larger waterplane's would fit it.
+    ASSERT_EQ(lowerings[0].what, "the depth");
+    ASSERT_EQ(lowerings[0].ranges.size(), 3u) << text;
+    EXPECT_NEAR(lowerings[0].ranges[1].second, std::floor((150.0 - cylinder) * 100.0) / 100.0, 0.0101);
     if (draft != 69.0f && draft != 70.0f) continue;
     const NamedChange& depth = lowerings[0];
-    const double below = depth.ranges[0].second, above = depth.ranges[1].first;
+    const double below = depth.ranges[folds[0]].second, above = depth.ranges[folds[0] + 1].first;
     runsOrLeadsOn("riser-disc", edit, depth, below);
     refusedFolded("riser-disc", edit, depth, below + 0.01);
     refusedFolded("riser-disc", edit, depth, above - 0.01);
