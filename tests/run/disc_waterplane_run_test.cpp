@@ -69,9 +69,24 @@ TEST_F(DiscWaterplane, InsideTheRangeEveryFieldPrintsOrTheRunStopsSoundly) {
   ASSERT_EQ(baseline_.status, -1) << baseline_.stop;
   EXPECT_TRUE(testing_support::misprints(baseline_).empty());
   static const std::regex largestLoad(R"(page 2, item 2\)[^.]*?([0-9]+(?:\.[0-9]+)?) (?:metric tons|kips))");
-  for (const float area : {0.26f, 6.40f, 6.50f, 7.00f, 7.17f, 8.70f}) {
-    SCOPED_TRACE(area);
-    const Outcome o = outcomeOf(image(area));
+  // A calmer sea (a quarter of the heights, half the wind and current) keeps the column short of taut,
+  // so that the wave-frequency reports print the buoy's pitch at resonance: a load their field cannot
+  // hold stops the run naming it, never a field of asterisks with status 0.
+  const auto calmer = [](Tpcm& t) {
+    for (float& h : t.SWHT) h *= 0.25f;
+    t.SWELHT *= 0.25f;
+    t.SLPHT *= 0.25f;
+    t.WNDSPD *= 0.5f;
+    t.CURSPD *= 0.5f;
+  };
+  struct Run {
+    float area;
+    bool calm;
+  };
+  for (const Run run : {Run{0.26f, false}, Run{6.40f, false}, Run{6.50f, false}, Run{7.00f, false},
+                        Run{7.17f, false}, Run{8.70f, false}, Run{6.40f, true}, Run{7.00f, true}}) {
+    SCOPED_TRACE(std::to_string(run.area) + (run.calm ? " in the calmer sea" : ""));
+    const Outcome o = outcomeOf(run.calm ? testing_support::edited(image(run.area), calmer) : image(run.area));
     if (o.status == -1) {
       const std::vector<std::string> wrong = testing_support::misprints(o);
       EXPECT_TRUE(wrong.empty()) << wrong.front();

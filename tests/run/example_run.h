@@ -27,11 +27,14 @@
 
 namespace qv::testing_support {
 
-// The folder of a case: an example's (examples/<name>) or a user's (tests/e2e/cases/<name>), its
-// data set "SALMDAT" with the user's files it reads beside it.
+// The folder of a case: an example's (examples/<name>) or a user's (tests/e2e/cases/<name>, or
+// tests/e2e/slow-cases/<name> for those the sweeps leave out), its data set "SALMDAT" with the
+// user's files it reads beside it.
 inline std::filesystem::path caseFolder(const std::string& name) {
   if (name == "tanker-yoke" || name == "free-salm") return std::filesystem::path(QV_EXAMPLES_DIR) / name;
-  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
+  const std::filesystem::path swept = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/cases" / name;
+  if (std::filesystem::exists(swept)) return swept;
+  return std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/slow-cases" / name;
 }
 
 // Both examples, then the users' cases in the order of their names.

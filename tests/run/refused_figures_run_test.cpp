@@ -136,12 +136,13 @@ TEST_F(RefusedFigures, ASeaTooSmallForTheStagesIsRefusedByItsDensitiesNamingTheL
 }
 
 TEST_F(RefusedFigures, AValueRefusedIsShownApartFromTheEndNamed) {
-  const Ending below = run("riser-disc", [](Tpcm& t) { t.AWP = 8.935f; });
+  // The least waterplane holds the disc's equivalent cylinder within the water: 641.03 ft^2.
+  const Ending below = run("riser-disc", [](Tpcm& t) { t.AWP = 641.025f; });
   ASSERT_EQ(below.status, 1);
-  EXPECT_TRUE(contains(below.stop, "Vessel water plane area (page 5, item 7) is 8.935; the analysis needs a value "
-                                   "from 8.94 ("))
+  EXPECT_TRUE(contains(below.stop, "Vessel water plane area (page 5, item 7) is 641.025; the analysis needs a value "
+                                   "from 641.03 ("))
       << below.stop;
-  const Ending atNamed = run("riser-disc", [](Tpcm& t) { t.AWP = 8.94f; });
+  const Ending atNamed = run("riser-disc", [](Tpcm& t) { t.AWP = 641.03f; });
   EXPECT_FALSE(contains(atNamed.stop, "(page 5, item 7)")) << atNamed.stop;
 }
 

@@ -9,7 +9,7 @@
 //   - the least waterplane a refusal names tells the heave period the run takes there, the members'
 //     heave added mass included, and the other way out, the heave period of page 7.
 //
-// The new user's case semi-riser-120m (tests/e2e/cases): six members, two pontoons 74 x 10 x 14 m
+// The new user's case semi-riser-120m (tests/e2e/slow-cases): six members, two pontoons 74 x 10 x 14 m
 // along x at 5 m, four columns of 153.938 m^2 from 10 to 40 m, metric, 1025 kgf/m^3, draft 20 m,
 // displacement 27,549.5 t. A peer that reads the member table of the case's "SALMDAT" and cuts each
 // member at the draft as a straight prism (numpy, run once):
