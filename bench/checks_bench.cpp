@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/run_checks.h"
-#include "dataset/value_ranges.h"
+#include "checks/run_checks.h"
+#include "checks/value_ranges.h"
 #include "platform/block_reset.h"
 #include "platform/system_command.h"
 #include "platform/units.h"

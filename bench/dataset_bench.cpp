@@ -9,7 +9,7 @@
 #include "dataset/new_dataset.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
-#include "dataset/veswrn.h"
+#include "checks/veswrn.h"
 #include "platform/units.h"
 #include "util/sim_types.h"
 

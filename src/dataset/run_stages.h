@@ -1,6 +1,6 @@
 // Which stages a run of the data set takes: one decision, read by the runner, which runs them in
 // this order (run/analysis_run), and by the registry of bounds, which checks a value wherever a stage
-// that runs reads it (dataset/value_ranges).
+// that runs reads it (checks/value_ranges).
 //
 //   free SALM (FRESLM not 0)    the statics; then the free SALM's wave-frequency dynamics when LDYN
 //                               is not 0

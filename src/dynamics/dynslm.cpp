@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dynamics/attachment_motions.h"
 #include "dynamics/dyncom.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "dynamics/dyncom.h"
 #include "dynamics/dynout.h"
 #include "dynamics/dynslm.h"

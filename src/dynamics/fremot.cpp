@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "dynamics/dyncom.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset/column_reach.h"
-#include "dataset/run_checks.h"
+#include "checks/column_reach.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dynamics/attachment_motions.h"
 #include "dynamics/dyncom.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dataset/column_reach.h"
-#include "dataset/run_checks.h"
+#include "checks/column_reach.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "hull/equilb.h"

@@ -6,7 +6,7 @@
 // cannot hold would print as asterisks in a report that the run then keeps with status 0. The run
 // refuses a riser in line under every load before any stage, and one that its loads bring into line
 // or its sea takes beyond its members' reach once the slow drift has found the mean state
-// (riserBendFinding, riserReachFinding, dataset/run_checks.h); a load that still overflows its field
+// (riserBendFinding, riserReachFinding, checks/run_checks.h); a load that still overflows its field
 // stops the run where it would be printed instead, naming the load, its value and the field's limit,
 // the members' mean angles and what to change.
 #pragma once

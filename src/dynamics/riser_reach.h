@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "dataset/riser_judge.h"
+#include "checks/riser_judge.h"
 
 namespace qv {
 
@@ -32,7 +32,7 @@ RiserReach riserReachOfRun();
 // drift's surge at a spring, surgeStormAmplitude, so that a changed riser's stiffness moves it) and,
 // with the vessel's motions at the keel (a single point mooring's "YOKEMOT"), the keel's motion; a
 // riser that those take beyond its members' reach stops the run through the fatal path. What the run
-// reached (riserReachOfRun) is kept first (keepRiserReach, dataset/riser_judge.h), for a later
+// reached (riserReachOfRun) is kept first (keepRiserReach, checks/riser_judge.h), for a later
 // refusal to judge its changes on. Nothing for any other run, which does no work for it.
 void judgeRiserReach();
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "dataset/finish.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/salm_elements.h"
 #include "dataset/tpcm.h"
-#include "dataset/veswrn.h"
+#include "checks/veswrn.h"
 #include "editor/fintop.h"
 #include "editor/pages.h"
 #include "editor/salmed.h"

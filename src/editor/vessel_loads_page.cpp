@@ -13,7 +13,7 @@
 #include <string>
 
 #include "dataset/force_model.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "editor/env_pages.h"
 #include "editor/load_model_help.h"
 #include "editor/page_loop.h"

@@ -20,11 +20,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dataset/hull_kind.h"
+#include "checks/hull_kind.h"
 
 namespace qv {
 
-// The hull model of the data set: selectHull (dataset/hull_kind).
+// The hull model of the data set: selectHull (checks/hull_kind).
 // "ship", "jack-up", "semi-submersible", "discus buoy" ("none" for kNone).
 std::string_view hullName(HullKind kind);
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "dataset/builtin_current_rows.h"
+#include "checks/builtin_current_rows.h"
 
 namespace qv {
 
@@ -25,7 +25,7 @@ struct BuiltinWindSets {
 extern const BuiltinWindSets kBuiltinWindSets;
 
 // Current (model codes 4, 5, 6, 15): 36 sets and one surge row, 1,199 reals. The depth nodes and the
-// blend of a case are dataset/builtin_current_rows.h's, with the knowledge of which rows are held.
+// blend of a case are checks/builtin_current_rows.h's, with the knowledge of which rows are held.
 struct BuiltinCurrentSets {
   // OCIMF 1977 (code 6) by depth node, then bow (0 conventional, 1 cylindrical).
   std::array<std::array<CoefSet, kBowNodes>, kOcimfCurrentNodes> ocimf77;

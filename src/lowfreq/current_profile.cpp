@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "lowfreq/curprof.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "lowfreq/current_profile.h"

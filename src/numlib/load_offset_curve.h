@@ -16,7 +16,7 @@
 //
 // One home: the slow drift (SLOMOR's spring SPRNGX), its report (LOWPRT: the extreme motions of
 // section V and the displaced states of section VI, whose storm peak RANOUT's low-frequency peaks
-// read) and the buoyant riser's judge (dataset/riser_judge), which weighs the storm's peak of a riser,
+// read) and the buoyant riser's judge (checks/riser_judge), which weighs the storm's peak of a riser,
 // changed or not, on the riser's own statics.
 #pragma once
 

@@ -4,7 +4,7 @@
 // correction that carries a linear motion amplitude through that energy (NLNCR3). One home: the
 // slow drift (SLOMOR: the mean offset REQLIB, the spring SPRNGX, the energy SRGERG), its report
 // (LOWPRT: the offsets of section IV, the mean energy, the extreme motions of section V and the
-// storm-peak case of section VI) and the buoyant riser's judge (dataset/riser_judge), which reads
+// storm-peak case of section VI) and the buoyant riser's judge (checks/riser_judge), which reads
 // the same table, or a changed riser's at the loads the statics would step it by, before the report.
 // Tables are passed as a pointer to their first entry and indexed from 1; all in 4 bytes.
 //
@@ -13,7 +13,7 @@
 // by, and whether a row's joint loads fit their fields. One home for the statics (STSALM, which
 // steps by that increment and ends a riser's table where its loads no longer print), their report
 // (STPRT, which stops on a pass it cannot hold), the data set's finding of an increment of 0
-// (dataset/value_ranges) and the buoyant riser's judge (dataset/riser_judge), which names no change
+// (checks/value_ranges) and the buoyant riser's judge (checks/riser_judge), which names no change
 // of a riser whose changed table the report could not show.
 #pragma once
 
@@ -29,7 +29,7 @@ namespace qv {
 // second point, so that the small loads under which the offset changes fastest get points of their own.
 // Each load in 4 bytes as the statics step it (an even step added to the load before). One home: the
 // statics (STSALM, which solves the column at each load) and the buoyant riser's judge
-// (dataset/riser_judge), which reads a changed riser's table at the loads the statics would give it.
+// (checks/riser_judge), which reads a changed riser's table at the loads the statics would give it.
 // Returns the second point's load of a logarithmic table (HMIN), 0.052 times the weight.
 float staticsTableLoads(float maximumLoad, std::int32_t points, float netWeight, float* load);
 
@@ -83,7 +83,7 @@ bool offsetStatesHeld(float range, float increment, std::int32_t capacity);
 // The least increment whose pass over that range the report holds, as a float (the states fall as
 // the increment grows), and as a message names it: rounded up to the figure that, typed as printed,
 // is held (util/advised_amount). One home: the statics report's refusal (STPRT) and the range of the
-// increment that the data set's checks name (dataset/value_ranges). Nothing where no increment is
+// increment that the data set's checks name (checks/value_ranges). Nothing where no increment is
 // held or the range is no finite number.
 std::optional<float> leastHeldIncrement(float range, std::int32_t capacity);
 std::optional<double> advisedHeldIncrement(float range, std::int32_t capacity);

@@ -14,7 +14,7 @@
 #include "dataset/lowcof.h"
 #include "dataset/period_grid.h"
 #include "dataset/program_identity.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/run_stages.h"
 #include "dataset/salm_elements.h"
 #include "dataset/tpcm.h"

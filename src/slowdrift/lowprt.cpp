@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dataset/force_model.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/spectrum_captions.h"
 #include "dataset/tpcm_codes.h"
 #include "dataset/tpcm.h"

@@ -50,7 +50,7 @@ std::vector<std::string> waveHeadingWarning();
 // written on EDUNIT (and standard error, unattended). Nothing within the table. RANOUT warns of its
 // most probable peak with it, LOWPRT of its storm peak the same way.
 //
-// A buoyant riser is first judged at the load (riserPeakLoadFinding, dataset/run_checks.h): a peak
+// A buoyant riser is first judged at the load (riserPeakLoadFinding, checks/run_checks.h): a peak
 // that would bring its members into line stops the run there, once. LOWPRT's storm peak is not
 // judged again: the riser's judge has judged the storm's peak in offsets before the report
 // (judgeRiserReach, dynamics/riser_reach.h).

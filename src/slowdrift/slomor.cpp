@@ -12,7 +12,7 @@
 
 #include "dataset/force_model.h"
 #include "dataset/hull_ends.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "hull/equilb.h"

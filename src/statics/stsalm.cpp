@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset/column_reach.h"
-#include "dataset/riser_judge.h"
-#include "dataset/run_checks.h"
+#include "checks/column_reach.h"
+#include "checks/riser_judge.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "hull/equilb.h"
@@ -650,7 +650,7 @@ bool lastRowPrints() {
 // A buoyant riser's members come into line as the load grows, and its tension with them: where the
 // report cannot print the loads of the table's last rows, the table ends at the load under which the
 // members still stand kLeastMemberBend out of line, in the hundredths the report prints (riserTableEnd,
-// dataset/riser_judge.h, which reads a changed riser's table so too), which becomes the largest load of
+// checks/riser_judge.h, which reads a changed riser's table so too), which becomes the largest load of
 // the run, and a warning says so. The run judges the riser at its loads; a load beyond the
 // table that brings the members into line is refused there.
 void endRiserTableWhereItComesIntoLine() {

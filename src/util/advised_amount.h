@@ -15,12 +15,12 @@
 //
 // Users: the statics' least water depth at which a column stands and the depth shown beside it
 // (statics/column_stance, statics/data_lines), the ends of ranges and the least and most values the
-// data set's findings name (dataset/value_ranges), the least offset increment of the statics report
+// data set's findings name (checks/value_ranges), the least offset increment of the statics report
 // (statics/stprt), the ends of the ranges the readers of the user's files name and the value shown
 // beside them (util/user_file_values), the value a refusal of a data set's value shows beside the
-// range it names (dataset/admitted_range), the highest sea a user's wave spectrum may hold
-// (waves/user_spectrum), and the buoyant riser's remedies: dataset/riser_remedy rounds every amount
-// of a change in the fixed form (shownLeast, shownMost), and dataset/run_checks prints a volume in
+// range it names (checks/admitted_range), the highest sea a user's wave spectrum may hold
+// (waves/user_spectrum), and the buoyant riser's remedies: checks/riser_remedy rounds every amount
+// of a change in the fixed form (shownLeast, shownMost), and checks/run_checks prints a volume in
 // that form and a length in the message form, as the pages print lengths.
 #pragma once
 

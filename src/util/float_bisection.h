@@ -1,8 +1,8 @@
 // The edge of a rule over the floats, found to the float: the bounds and advised amounts that a check
 // names are the last float a rule takes, so that a user typing them lands on the side that works.
-// Used by the registry of bounds (dataset/value_ranges: a check's first passing figure, the largest
+// Used by the registry of bounds (checks/value_ranges: a check's first passing figure, the largest
 // riser element weight whose joint loads print, the first height a spectrum's test takes, the least
-// size shown whose stored value is normal), the range algebra (dataset/admitted_range: the last
+// size shown whose stored value is normal), the range algebra (checks/admitted_range: the last
 // float a bound takes as itself, the last that prints within a field's figure) and the statics
 // report's least held offset increment (numlib/load_offset_table).
 #pragma once

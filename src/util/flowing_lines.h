@@ -1,6 +1,6 @@
 // How a message flows over the lines of the console: the one wrapping rule of the program. Every
-// message that a value can lengthen goes through it: the data set's findings (dataset/run_checks,
-// dataset/value_ranges, the end-of-session checks and the editor's final page), the warnings and
+// message that a value can lengthen goes through it: the data set's findings (checks/run_checks,
+// checks/value_ranges, the end-of-session checks and the editor's final page), the warnings and
 // stops of every analysis stage (statics, slow drift, dynamics, vessel, mooring, low-frequency
 // loads, the runner), the readers of the user's files and the editor's messages that name a value.
 // Pages, reports and debug dumps are laid out in their own fields and never pass through here.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "hull/himem.h"
 #include "numlib/circle_constants.h"
 #include "numlib/quadrature.h"

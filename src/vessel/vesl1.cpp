@@ -7,7 +7,7 @@
 
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "hull/himem.h"
 #include "hull/hull_model.h"
 #include "numlib/circle_constants.h"

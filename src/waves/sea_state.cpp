@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dataset/sea_steepness.h"
+#include "checks/sea_steepness.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "numlib/circle_constants.h"
 #include "numlib/wavenumber.h"
 #include "waves/spectral_integration.h"

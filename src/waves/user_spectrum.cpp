@@ -7,8 +7,8 @@
 #include <string>
 #include <span>
 
-#include "dataset/run_checks.h"
-#include "dataset/sea_steepness.h"
+#include "checks/run_checks.h"
+#include "checks/sea_steepness.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/circle_constants.h"
@@ -63,7 +63,7 @@ std::string densityUnit() { return metric() ? "m^2 per rad/s" : "ft^2 per rad/s"
 }
 
 // The sea of the table (spectrumSea: 4 times the root of the area under its densities, its peak at
-// the largest density) against the sea the site can hold (dataset/sea_steepness): no higher than the
+// the largest density) against the sea the site can hold (checks/sea_steepness): no higher than the
 // water is deep, no steeper than breaking at its peak period. A spectrum beyond either is no sea
 // (densities in the wrong unit, say) and is refused naming the height it gives.
 void requireSea(const UwvspcState& s, int count, std::string_view name, std::int32_t IUNIT, std::int32_t IIN) {

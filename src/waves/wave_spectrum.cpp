@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/sea_steepness.h"
+#include "checks/sea_steepness.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "numlib/circle_constants.h"
 #include "numlib/roots.h"
 #include "numlib/special_functions.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr std::string_view kRoutine = "WVSPEC";
 
 // Pierson-Moskowitz: Phillips' constant, and the square of the factor 15.66 of its peak period
-// 15.66 sqrt(Hs / g) (piersonMoskowitzPeak, dataset/sea_steepness).
+// 15.66 sqrt(Hs / g) (piersonMoskowitzPeak, checks/sea_steepness).
 constexpr float kPmAlpha = 0.0081f;
 constexpr float kPmPeakFactorSquared = 245.2356f;
 // Guards that keep overflow and underflow out of the parametric shapes.
@@ -280,7 +280,7 @@ void defaultSwell(float* PSD, float HS, float TP, const SystemShape& shape, int 
 }
 
 // Types 7 and 8: the user's ordinates; TP from the middle of the top, HS from the zeroth moment, as
-// the checks judge the sea they give (gridSea, dataset/sea_steepness).
+// the checks judge the sea they give (gridSea, checks/sea_steepness).
 void userDefined(std::int32_t ITYPE, float* PSD, float& HS, float& TP, const SystemShape& shape, int n) {
   for (int i = 1; i <= n; ++i) {
     PSD[i - 1] = ITYPE == kSpectrumUserFile ? UWVSPC(WAVCOM.W(i), TPCM.EDUNIT, kKeyboardUnit, kUserSpectrumFile)

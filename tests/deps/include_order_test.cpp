@@ -23,12 +23,13 @@ namespace fs = std::filesystem;
 // Each folder with the folders it may use (its own is always allowed).
 const std::map<std::string, std::set<std::string>>& allowedUses() {
   static const std::map<std::string, std::set<std::string>> uses = [] {
-    const std::set<std::string> base = {"platform", "util", "numlib", "dataset"};
+    const std::set<std::string> base = {"platform", "util", "numlib", "dataset", "checks"};
     std::map<std::string, std::set<std::string>> m;
     m["platform"] = {};
     m["util"] = {"platform"};
     m["numlib"] = {"platform", "util"};
     m["dataset"] = {"platform", "util", "numlib"};
+    m["checks"] = {"platform", "util", "numlib", "dataset"};
     m["waves"] = base;
     std::set<std::string> below = base;
     below.insert("waves");
@@ -120,6 +121,9 @@ TEST(IncludeOrder, CatchesUpwardAndCrossIncludes) {
   };
   write("util/a.cpp", "#include \"util/a.h\"\n#include \"platform/units.h\"\n");       // fine
   write("numlib/b.cpp", "#include \"dataset/tpcm.h\"\n");                                // upwards
+  // The checks read the data set; the data set never reads the checks.
+  write("checks/k.cpp", "#include \"dataset/tpcm.h\"\n");                                // fine
+  write("dataset/l.cpp", "#include \"checks/value_ranges.h\"\n");                        // upwards
   write("editor/c.cpp", "#include \"waves/wavcom.h\"\n#include \"statics/solve.h\"\n");  // across
   write("mooring/d.cpp", "#include \"hull/himem.h\"\n");                                 // upwards
   write("hull/ship/e.cpp", "#include \"mooring/lincom.h\"\n");                           // fine
@@ -136,8 +140,8 @@ TEST(IncludeOrder, CatchesUpwardAndCrossIncludes) {
 
   std::string all;
   for (const std::string& line : bad) all += line + "\n";
-  ASSERT_EQ(bad.size(), 8u) << all;
-  for (const char* expected : {"numlib includes dataset", "editor includes statics", "mooring includes hull",
+  ASSERT_EQ(bad.size(), 9u) << all;
+  for (const char* expected : {"numlib includes dataset", "dataset includes checks", "editor includes statics", "mooring includes hull",
                                "uses the editor and the analysis", "statics includes slowdrift",
                                "slowdrift includes dynamics", "dynamics includes run",
                                "salm includes statics (folder not in the order)"}) {

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "e2e/e2e_harness.h"
@@ -401,7 +401,7 @@ TEST(BuoyantRiserE2e, ALoadBeyondTheTableThatBringsTheRiserIntoLineIsRefusedOnce
 // the riser's tension grows as its members come into line, and the statics report could not print
 // the loads of the table's upper rows. The table ends at the load under which the members stand
 // 1.72 degrees out of line, 63.156 kips by two free bodies in Python
-// (tests/dataset/reference/riser_reach_reference.py), and the run says so; the slow drift's loads lie
+// (tests/checks/reference/riser_reach_reference.py), and the run says so; the slow drift's loads lie
 // well within it, and the run ends well, no field of the statics report overflowed.
 TEST(BuoyantRiserE2e, ATableWhoseUpperRowsCannotBePrintedEndsWhereTheMembersComeIntoLine) {
   e2e::Folder folder;
@@ -684,7 +684,7 @@ TEST(BuoyantRiserE2e, ARiserWithinItsReachRunsAndBalancesAsAFreeBody) {
 // The users' tanker risers, where the members of each come within 1.72 degrees of line: riser-calm
 // (60 m and 40 m) 22.239 m and riser-table (60 m and 60 m) 30.687 m beyond the keel's offset at no
 // load, by two free bodies in Python
-// (tests/dataset/reference/riser_reach_reference.py).
+// (tests/checks/reference/riser_reach_reference.py).
 constexpr double kCalmInLine = 22.239, kTableInLine = 30.687;  // [m]
 
 // The users' tanker risers, which a judge at their tables' largest loads would refuse before any
@@ -810,7 +810,7 @@ TEST(BuoyantRiserE2e, TheStormsPeakIsJudgedInOffsets) {
 // element 2 raised by it from 424.12 to 4,192.46 cubic meters (its weight and the centres kept), the
 // run ends well. Its members under the slow drift's mean load (the low-frequency report's restoring
 // force, 142.49 t) stand as two free bodies with that buoyancy put them, 3.696 and 66.292 degrees from
-// the vertical against 25.876 and 59.983 before the raise (tests/dataset/reference/
+// the vertical against 25.876 and 59.983 before the raise (tests/checks/reference/
 // riser_reach_reference.py): the run's statics took the raise as the judge did. The storm's peak
 // offset stays short of where the members come within 1.72 degrees of line, 30.687 m beyond the
 // keel's place at no load, as before the raise: the free bodies put two members that close to line

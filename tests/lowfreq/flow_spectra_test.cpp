@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "platform/units.h"

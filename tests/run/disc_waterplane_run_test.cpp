@@ -30,7 +30,7 @@ class DiscWaterplane : public testing_support::RegistryRun {
 // The buoy (metric, hull_examples.h): 1,288.05 t, KB 2 m, KG 3 m, draft 4 m, in 100 m of water.
 // Its equivalent cylinder of radius sqrt(A / pi) has the draft E = d + sqrt(d^2 + 2 (KG - KB) V / A),
 // d = T - KG, which reaches the depth D where A = (KG - KB) V / (D (D / 2 - d)): 0.256456 m^2 in
-// water of 1,025 kgf/m^3, 0.256410 m^2 in the case's 1,025.18 (tests/dataset/reference/
+// water of 1,025 kgf/m^3, 0.256410 m^2 in the case's 1,025.18 (tests/checks/reference/
 // disc_waterplane_reference.py finds it by bisection on the draft), named 0.26, where the checks named
 // 0.13 before (the cylinder 707.1 times as deep as its radius, some 140 m deep in 100 m of water).
 TEST_F(DiscWaterplane, TheLeastAreaKeepsTheEquivalentCylinderInTheWater) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "support/checks.h"

@@ -1,5 +1,5 @@
 // Every value inside the range a refusal of it names runs, held over every value of the registry of
-// bounds (dataset/value_ranges) on both examples, every user's case (tests/e2e/cases) and a case of
+// bounds (checks/value_ranges) on both examples, every user's case (tests/e2e/cases) and a case of
 // each hull model that no such case reaches with its stages (the tanker example's yoke holding the
 // disc buoy and the semi-submersible, registry_runs.h: kHullCases), each with the stages that read
 // the values on: the vessel's stages (TPCM.LQUAS) and the wave-frequency dynamics (TPCM.LDYN). Every
@@ -70,13 +70,13 @@
 #include <vector>
 
 #include "dataset/period_grid.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "registry_runs.h"
 #include "support/checks.h"
 #include "dataset/run_stages.h"
-#include "dataset/riser_judge.h"
+#include "checks/riser_judge.h"
 #include "run/analysis_run.h"
 #include "util/fatal.h"
 

@@ -1,4 +1,4 @@
-// No refusal names an empty range: over every value of the registry of bounds (dataset/value_ranges)
+// No refusal names an empty range: over every value of the registry of bounds (checks/value_ranges)
 // on both examples and every user's case (tests/e2e/cases), each value set in turn to figures that
 // lie beyond what others may be (below 0, 0, tiny, far above, no number) and to fractions and
 // multiples of its own, every refusal the checks make of any value names a range whose lower end
@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "dataset/lowcof.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "example_run.h"
 #include "platform/block_reset.h"
 #include "platform/units.h"

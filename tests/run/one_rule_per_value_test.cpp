@@ -1,4 +1,4 @@
-// One rule per value, held over every value of the registry of bounds (dataset/value_ranges) on both
+// One rule per value, held over every value of the registry of bounds (checks/value_ranges) on both
 // examples and every user's case (tests/e2e/cases), each as it stands and with its later stages
 // turned off (the wave-frequency dynamics; for an attached column the vessel's stages too):
 //
@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "registry_runs.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-// The pieces of the table tests that hold the registry of bounds (dataset/value_ranges) to its rule
+// The pieces of the table tests that hold the registry of bounds (checks/value_ranges) to its rule
 // through whole runs: the cases (both examples, every user's case of tests/e2e/cases, and the hull
 // models that no such case reaches built on the tanker example's yoke), a word of the data set set to
 // a figure, the findings that name a value, the range a refusal names read as a user reads it, and
@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "dataset/lowcof.h"
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "example_run.h"
 #include "hull_examples.h"
 #include "misprints.h"

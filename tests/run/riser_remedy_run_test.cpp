@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/column_reach.h"
-#include "dataset/riser_judge.h"
-#include "dataset/riser_remedy.h"
+#include "checks/column_reach.h"
+#include "checks/riser_judge.h"
+#include "checks/riser_remedy.h"
 #include "dataset/tpcm.h"
 #include "example_run.h"
 #include "hull/equilb.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 
 namespace qv::testing_support {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "dataset/column_reach.h"
-#include "dataset/riser_judge.h"
+#include "checks/column_reach.h"
+#include "checks/riser_judge.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
 #include "numlib/load_offset_table.h"

@@ -311,7 +311,7 @@ TEST_F(UserSpectrum, ASeaNoSiteHoldsIsRefusedNamingItsHeight) {
 // A sea a hair higher than the water is deep, at depths that print as a round hundredth and not: a
 // flat density d over the 1 rad/s from 0.05 to 1.05 rad/s is a sea of 4 sqrt(d) (at 0.05 rad/s, a
 // period of 126 s, the wave is some 2,800 m long, and no steepness bounds it). The depth bounds the
-// sea as it bounds a typed height (dataset/sea_steepness): a sea that reads as the depth in the
+// sea as it bounds a typed height (checks/sea_steepness): a sea that reads as the depth in the
 // message's hundredths is taken as the depth (49.998 in 49.996 m, both "50.00"; 50.003 in 50 m), one
 // that reads beyond it is refused. The height named is rounded down, so that a sea of that height
 // stands (in 49.996 m, 49.99), and the sea's own height is shown with the decimals that tell it from

@@ -64,7 +64,7 @@ namespace qv {
 // trapezoid integral of their surge force amplitude).
 // Input hydrostatics without an equivalent cylinder (TAWP or DWATR not positive, or KB, KG and
 // draft that give no real positive draft), or with one too slender or too flat for its added mass's
-// integral (dataset/equivalent_cylinder), stop the run with a message naming the pages and items to
+// integral (checks/equivalent_cylinder), stop the run with a message naming the pages and items to
 // change.
 void DSKCHR();
 

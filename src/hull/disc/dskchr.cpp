@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/equivalent_cylinder.h"
+#include "checks/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"
@@ -50,7 +50,7 @@ constexpr int kTableSteps = 90;           // points of the line work table
 constexpr int kVesselBlockWords = 913;    // the vessel's description, exchanged with the second body's
 
 // Stops the run unless the model forms the equivalent cylinder of the input hydrostatics and its
-// added mass (dataset/equivalent_cylinder), naming the values to change with their page and item.
+// added mass (checks/equivalent_cylinder), naming the values to change with their page and item.
 // The run's checks refuse such hydrostatics before any stage; a caller that skips them meets this.
 void checkForCylinder() {
   const Tpcm& t = TPCM;

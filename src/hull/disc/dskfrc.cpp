@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "dataset/equivalent_cylinder.h"
+#include "checks/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"

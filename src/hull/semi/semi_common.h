@@ -2,7 +2,7 @@
 // and the tension-leg cases of the data set.
 #pragma once
 
-#include "dataset/hull_kind.h"
+#include "checks/hull_kind.h"
 #include "dataset/tpcm.h"
 #include "hull/himem.h"
 #include "hull/rao_guard.h"

@@ -28,7 +28,7 @@ void SHPOUT();
 
 // The box-draft objective: L^2 B^2 T^2 - DELTA^2 of the box of draft T whose metacentres lie at TPCM
 // VKML and VKMT, with L^2 = 12 T VKML - 6 T^2 and B^2 = 12 T VKMT - 6 T^2 (DELTA from HIMEM;
-// boxVolumeMisfit, dataset/equivalent_box.h).
+// boxVolumeMisfit, checks/equivalent_box.h).
 float FCT(float& T);
 
 // The linearised roll damping ratio GAM (twice the fraction of critical) for the design wave: G0 the

@@ -6,10 +6,10 @@
 #include <vector>
 #include <string_view>
 
-#include "dataset/equivalent_box.h"
+#include "checks/equivalent_box.h"
 #include "dataset/force_model.h"
 #include "dataset/tpcm.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "hull/himem.h"
 #include "hull/ship/ship.h"
 #include "hull/ship/ship_common.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/equivalent_cylinder.h"
+#include "checks/equivalent_cylinder.h"
 #include "dataset/tpcm.h"
 #include "hull/disc/disc.h"
 #include "hull/disc/disc_fits.h"
@@ -61,7 +61,7 @@ void forcesAt(float headingDeg) {
 // ---- The pieces with a textbook meaning ----
 
 // The added mass's integral at each end of the ratios of draft to radius whose points it takes, as
-// the model's own test finds them (dataset/equivalent_cylinder, which the run's checks ask), and one
+// the model's own test finds them (checks/equivalent_cylinder, which the run's checks ask), and one
 // float beyond: the integral itself takes the end and stops beyond it. Its points are twice the
 // ratio's square (or its inverse's), at most 1,000,000: the ends are sqrt(500,000) = 707.107 and
 // its inverse. A cylinder that deep moving broadside has the added mass of its section, c -> 1; one

@@ -1,5 +1,5 @@
 // The ranges a refusal names for the semi-submersible's draft, displacement and waterplane (the
-// registry of bounds, dataset/value_ranges) against its hull model: at every value inside them SEMCHR
+// registry of bounds, checks/value_ranges) against its hull model: at every value inside them SEMCHR
 // finds a waterplane, and natural periods and damping that its summary prints (F7.1, to 99999.9);
 // the ends come from the members' geometry and the hydrostatics written out here.
 //
@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "dataset/run_checks.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "dataset/tpcm_codes.h"
-#include "dataset/value_ranges.h"
+#include "checks/value_ranges.h"
 #include "hull/himem.h"
 #include "hull/hull_model.h"
 #include "hull/semi/semi_fixture.h"
