@@ -306,6 +306,8 @@ Range leaning(const Range& own, const Range& lean) {
   return crossing(own, lean) ? own : together(own, lean);
 }
 
+// ---- Site: the water, and the units of the data set ----
+
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
 bool unitsKnown() { return TPCM.NUNTS == kEnglishUnits || TPCM.NUNTS == kMetricUnits; }
 bool metric() { return TPCM.NUNTS == kMetricUnits; }
@@ -329,6 +331,24 @@ Range waterDensity(int) {
 float waterDensityOf() {
   return leanedOnce(Leaned::kWaterDensity, [] { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensity); });
 }
+
+// ---- Run room: what the reports print ----
+
+// The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
+// loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
+// in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
+// element's volume times the water's density, rounded in 4 bytes. Ten units inside the field hold
+// every such rounding.
+constexpr double kLargestPrintedWeight = 999990.0;
+constexpr double kLargestPrintedLoad = 99990.0;
+
+// A horizontal load within what the statics report prints of it.
+Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
+
+// The storm of the extreme statistics: the low-frequency report prints its hours as F4.1.
+Range stormHours(int) { return betweenPrinted(0.0f, 99.9, "hours: what the low-frequency report prints"); }
+
+// ---- Sea: the periods, heights and spectra of the waves ----
 
 // Periods of gravity waves and of a vessel's motions: below 0.1 s waves are ripples held by the
 // surface tension; the reports' period fields (F6.2) print below 1,000 s.
@@ -460,14 +480,17 @@ Range componentsTogether(int k) {
   return r;
 }
 
+// A sea state's height: no higher than the water nor breaking, alone and (Ochi-Hubble) with the others.
 Range significantHeight(int k) {
   Range own = seaStateHeight(k);
   if (!hasComponents(TPCM.WAVTYP)) return own;
   return together(std::move(own), componentsTogether(k));
 }
+// A swell's height: no higher than the water nor breaking at the period its type takes.
 Range swellHeight(int) {
   return systemHeight(TPCM.SWLTYP, leanedOn(TPCM.SWELPD, Need::kPositive, swellPeakPeriod), "page 16, item 7");
 }
+// The second swell's height: no higher than the water nor breaking at the period its type takes.
 Range secondSwellHeight(int) {
   return systemHeight(TPCM.SWLTYP2, leanedOn(TPCM.SWELPD2, Need::kPositive, secondSwellPeakPeriod),
                       "page 16, item 27");
@@ -493,6 +516,7 @@ std::pair<float, float> longestWave() {
   if (!std::isfinite(leanedOn(longest, Need::kPositive, period))) return {0.0f, 0.0f};
   return {longest, waveLength(longest)};
 }
+// Regular waves that break at no period of the grid (a slope the limiting wave's at most; an extension the depth).
 Range heightOrSlope(int) {
   const Tpcm& t = TPCM;
   if (t.LEXTND != 0) return atMost(depth(), kDepth);
@@ -509,235 +533,76 @@ Range heightOrSlope(int) {
   breaking.noun = "a height";
   return together(deep, breaking);
 }
-// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
-// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
-// need not compose the range it would name.
-bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
 
-// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
-// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
-// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
-// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone, or by the least step the
-// pass shows where that shows more (offsetIncrementForNone). A buoyant riser's table the checks find
-// before any stage (riserTableRange), and its range holds that room: the least step it shows, and 0.
-// Another column's range only the statics find: its range says so in words, naming no low end above
-// 0, since none is known to fit.
-std::string lengthUnit() { return metric() ? " meters" : " feet"; }
-Range offsetStepRoom(float span) {
-  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
-  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
-  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
-  Range r;
-  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
-                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
-                               messageValue(span) + lengthUnit());
-  r.hole.shown = amountText(*shown);
-  r.zero = true;
-  r.zeroOf = "which stands for " + messageValue(offsetIncrementForNone(span, kMaxTablePoints)) + lengthUnit();
-  r.noun = "an increment";
+// A default swell spectrum is a Gaussian about the grid period nearest its peak: the peak must lie
+// on the regular wave periods, where the Gaussian's own test places it: its grid position from 1 to
+// below n + 1. The slow drift takes a swell of any type at its grid period so too, and the free
+// column's dynamics from the third period (swellOffTheGrid, waves/sea_state).
+Range onPeriodGrid(std::int32_t type, bool swell = false) {
+  const int n = periods();
+  int first = type == kSpectrumDefaultSwell ? 1 : 0;
+  if (swell && anyRuns(kFreeDynamics)) first = 3;
+  else if (swell && anyRuns(kSlowDrift)) first = 1;
+  if (first == 0 || n < 2) return {};
+  for (const int i : {1, 2, n})
+    if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
+  // A grid that does not rise has the run's own check of the grid (checkRunData).
+  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
+  const auto onGrid = [n, first](float period) {
+    const float position = swellGridPosition(period);
+    return position >= static_cast<float>(first) && position < static_cast<float>(n + 1);
+  };
+  const float step = TPCM.T(2) - TPCM.T(1);
+  // The first figure that the test takes as typed, and the first one above it that it refuses:
+  // searched for a refusal's words only, the test deciding by itself.
+  const auto figure = [onGrid](float near, bool inside, bool low) {
+    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
+      const std::optional<double> at =
+          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
+      if (!at) return End{};
+      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
+      e.shown = amountText(*at);
+      return e;
+    });
+  };
+  Range r{figure(TPCM.T(1) + (static_cast<float>(first) - 1.5f) * step, true, true),
+          figure(TPCM.T(n) + 0.5f * step, false, false)};
+  r.noun = "a period on the regular wave periods,";
+  r.refuses = [onGrid](float x) { return !onGrid(x); };
   return r;
 }
-// A buoyant riser whose load-offset table the checks find before any stage: the statics add an
-// auxiliary table's offsets to a riser's, which no check finds before them.
-std::optional<HeldRiser> spannedRiser() {
-  const Tpcm& t = TPCM;
-  if (t.AUXTBL != 0) return std::nullopt;
-  std::optional<HeldRiser> riser = heldRiser();
-  if (!riser || !sound(t.TLOAD)) return std::nullopt;
-  return riser;
-}
-// Whether the offset pass at `step` shows no more states than the report holds over the widest
-// range that riser's table could span: then its own range need not be found.
-bool heldAtWidest(const HeldRiser& riser, float step) {
-  const double widest = heldTableRangeAtMost(riser.column, riser.height);
-  return std::isfinite(widest) &&
-         offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), step, kMaxTablePoints);
-}
-// That riser's table's offset range; nothing where it is no finite number.
-std::optional<float> riserSpan(const HeldRiser& riser) {
-  const auto span = static_cast<float>(riserTableRange(riser.column, riser.height, RiserTable{}, TPCM.TLOAD));
-  return std::isfinite(span) ? std::optional(span) : std::nullopt;
-}
-Range offsetStep(int) {
-  const Range deep = atMost(depth(), kDepth);
-  const Tpcm& t = TPCM;
-  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
-  const float x = t.OFFINC;
-  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
-  if (const std::optional<HeldRiser> riser = spannedRiser()) {
-    const float used = offsetIncrementUsed(x);
-    // A step that shows the widest range the table could span passes without the table's own.
-    if (passes && heldAtWidest(*riser, used)) return deep;
-    if (const std::optional<float> span = riserSpan(*riser)) {
-      if (passes && offsetStatesHeld(*span, used, kMaxTablePoints)) return deep;
-      return together(deep, offsetStepRoom(*span));
-    }
-  }
-  if (passes) return deep;
-  Range words{exactly(0.0f), deep.high};
-  // A subnormal float, which no value of the data set is, is refused by a check of its own: its hole
-  // is the words' too, so that its refusal says these words and names no low end (at the least
-  // normal float the pass over any table that spans a hundredth shows far more states than it holds).
-  words.hole = exactly(std::numeric_limits<float>::min());
-  words.text = [most = deep.high] {
-    return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
-           ", or for the least increment the statics report shows where that shows more) or an increment of at "
-           "most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
-           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
-           " offset states over the load-offset table's offset range, which only the statics find, and names "
-           "the least increment that it shows)";
-  };
-  return words;
-}
+// A peak period is a wave period, on the grid of periods where its type or a stage places it there.
+Range seaPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.WAVTYP)); }
+Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP, true)); }
+Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2, true)); }
 
-// The column's elements.
-float elementLength(int k) {
-  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
-  if (k < 1 || k > kMaxSalmElements) return judge();
-  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
-}
-// The elements of an attached column above its piercing element belong to the attachment (the yoke,
-// the hawser): their length is the link's own, which neither the water depth nor the vessel's size
-// bounds (a 20 m link to a 12 m disc is sound).
-bool attachmentElement(int k) {
-  const std::int32_t p = TPCM.IPIERC;
-  return attached() && p >= 1 && p <= elements() && k > p;
-}
-// A column standing on the sea bed reaches the surface and the yoke above it: no element of it, up to
-// the piercing one, is longer than twice the water depth. An attachment's link is bounded by twice
-// the longest ship built, as a ship's length is.
-Range columnElement(int k) {
-  if (attachmentElement(k))
-    return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
-  return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
-}
-// A system under water for the statics keeps its buoy's top, standing upright, under the water
-// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
-// it above the buoy's other elements.
-Range submergedElement(int k) {
-  const std::optional<float> longest = longestSubmergedElement(k);
-  if (!longest) return {};
-  return {{},
-          exactly(*longest, TPCM.FRESLM != 0
-                                ? "the column's top standing upright under the water: the whole system is under "
-                                  "water, page 3, item 1"
-                                : "the buoy's top standing upright under the water: the whole system is under "
-                                  "water, page 3, item 1")};
-}
-// The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
-// loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
-// in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
-// element's volume times the water's density, rounded in 4 bytes. Ten units inside the field hold
-// every such rounding.
-constexpr double kLargestPrintedWeight = 999990.0;
-constexpr double kLargestPrintedLoad = 99990.0;
-// A member wider than the water is deep is no column: its volume is at most that of a cylinder of
-// the element's length and the water depth's diameter. And its buoyancy, the weight of that volume
-// of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
-// the statics form it (the volume times the density over 1000, in 4 bytes) is at most
-// kLargestPrintedWeight.
-Range elementVolumeBounds(int k) {
-  const float d = depth();
-  const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
-                                "a cylinder of the element's length and the water depth's diameter");
-  if (!sound(waterDensityOf())) return cylinder;
-  const float perVolume = TPCM.DWATR / 1000.0f;
-  const double near = kLargestPrintedWeight / perVolume;
-  Range printed;
-  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
-                           [perVolume, near] {
-                             const std::optional<double> largest = advisedMost(
-                                 near,
-                                 [perVolume](double shown) {
-                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
-                                          static_cast<float>(kLargestPrintedWeight);
-                                 },
-                                 AmountForm::kFixed);
-                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
-                           });
-  return together(cylinder, printed);
-}
-// Measured from the element's lower end, a centre lies within the element.
-Range withinElement(int k) {
-  if (!sound(elementLength(k))) return {};
-  return between(0.0f, elementLength(k), "the element's length, item 2");
-}
-// A radius of gyration about the centre of gravity lies within the element's largest extent: its
-// length or the diameter of its volume.
-Range elementGyradius(int k) {
-  const float l = elementLength(k);
-  if (!sound(l)) return {};
-  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
-  // The volume, where it passes its own checks, only where its diameter exceeds the length.
-  float extent = l;
-  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
-    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
-    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
-  }
-  return atMost(extent, "the element's length or the diameter of its volume");
-}
-// The waterplane of the piercing element is no wider than the water is deep.
-Range waterplaneArea(int) {
-  const float d = depth();
-  return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
-}
-// The statics report prints the joint loads of each row of its table in fields of two decimals, the
-// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
-// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
-// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
-// that row prints, the other values as they are; the rows under load follow from it with the loads
-// of the table, and the statics end a riser's table where its last row's loads no longer print
-// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
-Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
-  if (!attachedRiser()) return {};
-  const float x = word;
-  const auto prints = [&word](float value) {
-    const float kept = word;
-    word = value;
-    const std::optional<HeldRiser> riser = heldRiser();
-    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
-    word = kept;
-    return shown;
-  };
-  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
-  const float last = lastAdmitted(others);
-  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
-  // The last float from 0 that prints.
-  const float most = lastHolding(0.0f, last, prints);
-  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
-  const std::optional<double> shown = advisedMost(most, {}, form);
-  if (shown) r.high.shown = amountText(*shown, form);
-  return r;
-}
-Range elementWeight(int k) {
-  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
-  if (!attachedRiser()) return field;
-  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
-  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
-}
-Range elementVolume(int k) {
-  const Range bounds = elementVolumeBounds(k);
-  if (!attachedRiser()) return bounds;
-  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
-  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
-}
-Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
-// The auxiliary offset table is interpolated in its loads: they rise from point to point.
-Range auxiliaryLoad(int k) {
-  const Range printed = horizontalLoad(k);
-  if (k < 2) return printed;
-  const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
-  if (!std::isfinite(before)) return printed;
-  return leaning(printed, {openAt(before,
-                                  [k] {
-                                    return "the load of point " + std::to_string(k - 1) +
-                                           ": the loads rise from point to point";
-                                  }),
-                           {}});
-}
-// Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
-// 5 is well beyond any member in waves.
-Range memberCoefficient(int) { return between(0.0f, 5.0f); }
+// The spectra's shapes. A JONSWAP peak factor of 1 is the Pierson-Moskowitz sea, and measured seas
+// stay far below 20.
+Range peakFactorOf(bool used) { return used ? between(1.0f, 20.0f) : Range{}; }
+// A JONSWAP width divides the distance from the peak; above 1 it exceeds the peak frequency itself.
+Range peakWidthOf(bool used) { return used ? Range{openAt(0.0f), rounded(1.0f)} : Range{}; }
+// Each wave system's JONSWAP shape, judged only where its type takes one.
+Range seaPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.WAVTYP)); }
+Range seaPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.WAVTYP)); }
+Range swellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP)); }
+Range swellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP)); }
+Range secondSwellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP2)); }
+Range secondSwellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP2)); }
+// The default swell's Gaussian divides by its relative width; a width above 1 reaches zero frequency.
+Range seaWidth(int) { return peakWidthOf(hasBandwidth(TPCM.WAVTYP)); }
+Range swellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP)); }
+Range secondSwellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP2)); }
+// The Ochi-Hubble shape enters through its gamma function, which holds above 0 up to 34.5.
+Range ochiShape(int) { return {openAt(0.0f), rounded(kLargestOchiLambda)}; }
+// The cosine power of the spreading enters through gamma functions of (p + 2) / 2, which hold up
+// to 34.5.
+Range spreadingIndex(int) { return between(0.0f, kLargestSpreadingIndex); }
+// Page 15 and its listing print the sector as F8.2; beyond a turn the energy comes from all sides.
+Range spreadingSector(int) { return betweenPrinted(0.0f, 99999.99, "degrees: what page 15 prints"); }
+// A spread sea's energy needs a sector; an unspread sea's any number the vessel passes compute with.
+Need sectorNeed() { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }
+
+// ---- Hydrostatics: the vessel's size, displacement, waterplane and draft ----
 
 // The vessel.
 float waterlineLength() {
@@ -839,6 +704,7 @@ Range waterplane() {
 constexpr float kLongestHeavePeriod = kLongestReportedPeriod;
 bool discHull() { return selectHull() == HullKind::kDisc; }
 Range discWaterplane(float ownLeast);
+// A waterplane within the waterline's rectangle that floats the displacement with a heave period that prints.
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
@@ -1114,6 +980,7 @@ Range metacentreAboveGravity(bool roll) {
   if (selectHull() == HullKind::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
   return r;
 }
+// Each metacentre above the centre of gravity the hull model takes, by the least metacentric height.
 Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
 Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
 // What the box admits of the metacentre, where it leaves a range: the refusal's range holds it.
@@ -1233,6 +1100,8 @@ Range gravityCentre(int k) {
   return r;
 }
 
+// ---- Vessel: its points, inertia, areas and motion ----
+
 // A point of the vessel (its centre of gravity, a centroid, an attachment) lies within its length of
 // the vessel's origin, or within the extent of a hull other than a ship.
 Range onVessel(int = 0) {
@@ -1306,6 +1175,240 @@ Range vesselSpeed(int) {
   return r;
 }
 
+// ---- Riser: the static offset table, and a buoyant riser's loads at no load ----
+
+// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
+// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
+// need not compose the range it would name.
+bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
+
+// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
+// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
+// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
+// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone, or by the least step the
+// pass shows where that shows more (offsetIncrementForNone). A buoyant riser's table the checks find
+// before any stage (riserTableRange), and its range holds that room: the least step it shows, and 0.
+// Another column's range only the statics find: its range says so in words, naming no low end above
+// 0, since none is known to fit.
+std::string lengthUnit() { return metric() ? " meters" : " feet"; }
+Range offsetStepRoom(float span) {
+  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
+  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
+  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
+  Range r;
+  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
+                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
+                               messageValue(span) + lengthUnit());
+  r.hole.shown = amountText(*shown);
+  r.zero = true;
+  r.zeroOf = "which stands for " + messageValue(offsetIncrementForNone(span, kMaxTablePoints)) + lengthUnit();
+  r.noun = "an increment";
+  return r;
+}
+// A buoyant riser whose load-offset table the checks find before any stage: the statics add an
+// auxiliary table's offsets to a riser's, which no check finds before them.
+std::optional<HeldRiser> spannedRiser() {
+  const Tpcm& t = TPCM;
+  if (t.AUXTBL != 0) return std::nullopt;
+  std::optional<HeldRiser> riser = heldRiser();
+  if (!riser || !sound(t.TLOAD)) return std::nullopt;
+  return riser;
+}
+// Whether the offset pass at `step` shows no more states than the report holds over the widest
+// range that riser's table could span: then its own range need not be found.
+bool heldAtWidest(const HeldRiser& riser, float step) {
+  const double widest = heldTableRangeAtMost(riser.column, riser.height);
+  return std::isfinite(widest) &&
+         offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), step, kMaxTablePoints);
+}
+// That riser's table's offset range; nothing where it is no finite number.
+std::optional<float> riserSpan(const HeldRiser& riser) {
+  const auto span = static_cast<float>(riserTableRange(riser.column, riser.height, RiserTable{}, TPCM.TLOAD));
+  return std::isfinite(span) ? std::optional(span) : std::nullopt;
+}
+// An offset step within the water depth, and one at which the offset pass's states fit the report.
+Range offsetStep(int) {
+  const Range deep = atMost(depth(), kDepth);
+  const Tpcm& t = TPCM;
+  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
+  const float x = t.OFFINC;
+  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
+  if (const std::optional<HeldRiser> riser = spannedRiser()) {
+    const float used = offsetIncrementUsed(x);
+    // A step that shows the widest range the table could span passes without the table's own.
+    if (passes && heldAtWidest(*riser, used)) return deep;
+    if (const std::optional<float> span = riserSpan(*riser)) {
+      if (passes && offsetStatesHeld(*span, used, kMaxTablePoints)) return deep;
+      return together(deep, offsetStepRoom(*span));
+    }
+  }
+  if (passes) return deep;
+  Range words{exactly(0.0f), deep.high};
+  // A subnormal float, which no value of the data set is, is refused by a check of its own: its hole
+  // is the words' too, so that its refusal says these words and names no low end (at the least
+  // normal float the pass over any table that spans a hundredth shows far more states than it holds).
+  words.hole = exactly(std::numeric_limits<float>::min());
+  words.text = [most = deep.high] {
+    return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
+           ", or for the least increment the statics report shows where that shows more) or an increment of at "
+           "most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
+           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
+           " offset states over the load-offset table's offset range, which only the statics find, and names "
+           "the least increment that it shows)";
+  };
+  return words;
+}
+
+// The statics report prints the joint loads of each row of its table in fields of two decimals, the
+// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
+// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
+// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
+// that row prints, the other values as they are; the rows under load follow from it with the loads
+// of the table, and the statics end a riser's table where its last row's loads no longer print
+// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
+Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
+  if (!attachedRiser()) return {};
+  const float x = word;
+  const auto prints = [&word](float value) {
+    const float kept = word;
+    word = value;
+    const std::optional<HeldRiser> riser = heldRiser();
+    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
+    word = kept;
+    return shown;
+  };
+  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
+  const float last = lastAdmitted(others);
+  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
+  // The last float from 0 that prints.
+  const float most = lastHolding(0.0f, last, prints);
+  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
+  const std::optional<double> shown = advisedMost(most, {}, form);
+  if (shown) r.high.shown = amountText(*shown, form);
+  return r;
+}
+
+// ---- Mooring: the column's elements and the attachment to the vessel ----
+
+// The column's elements.
+float elementLength(int k) {
+  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
+  if (k < 1 || k > kMaxSalmElements) return judge();
+  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
+}
+// The elements of an attached column above its piercing element belong to the attachment (the yoke,
+// the hawser): their length is the link's own, which neither the water depth nor the vessel's size
+// bounds (a 20 m link to a 12 m disc is sound).
+bool attachmentElement(int k) {
+  const std::int32_t p = TPCM.IPIERC;
+  return attached() && p >= 1 && p <= elements() && k > p;
+}
+// A column standing on the sea bed reaches the surface and the yoke above it: no element of it, up to
+// the piercing one, is longer than twice the water depth. An attachment's link is bounded by twice
+// the longest ship built, as a ship's length is.
+Range columnElement(int k) {
+  if (attachmentElement(k))
+    return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
+  return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
+}
+// A system under water for the statics keeps its buoy's top, standing upright, under the water
+// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
+// it above the buoy's other elements.
+Range submergedElement(int k) {
+  const std::optional<float> longest = longestSubmergedElement(k);
+  if (!longest) return {};
+  return {{},
+          exactly(*longest, TPCM.FRESLM != 0
+                                ? "the column's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1"
+                                : "the buoy's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1")};
+}
+
+// A member wider than the water is deep is no column: its volume is at most that of a cylinder of
+// the element's length and the water depth's diameter. And its buoyancy, the weight of that volume
+// of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
+// the statics form it (the volume times the density over 1000, in 4 bytes) is at most
+// kLargestPrintedWeight.
+Range elementVolumeBounds(int k) {
+  const float d = depth();
+  const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
+                                "a cylinder of the element's length and the water depth's diameter");
+  if (!sound(waterDensityOf())) return cylinder;
+  const float perVolume = TPCM.DWATR / 1000.0f;
+  const double near = kLargestPrintedWeight / perVolume;
+  Range printed;
+  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
+                           [perVolume, near] {
+                             const std::optional<double> largest = advisedMost(
+                                 near,
+                                 [perVolume](double shown) {
+                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
+                                          static_cast<float>(kLargestPrintedWeight);
+                                 },
+                                 AmountForm::kFixed);
+                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
+                           });
+  return together(cylinder, printed);
+}
+// Measured from the element's lower end, a centre lies within the element.
+Range withinElement(int k) {
+  if (!sound(elementLength(k))) return {};
+  return between(0.0f, elementLength(k), "the element's length, item 2");
+}
+// A radius of gyration about the centre of gravity lies within the element's largest extent: its
+// length or the diameter of its volume.
+Range elementGyradius(int k) {
+  const float l = elementLength(k);
+  if (!sound(l)) return {};
+  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
+  // The volume, where it passes its own checks, only where its diameter exceeds the length.
+  float extent = l;
+  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
+    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
+    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
+  }
+  return atMost(extent, "the element's length or the diameter of its volume");
+}
+// The waterplane of the piercing element is no wider than the water is deep.
+Range waterplaneArea(int) {
+  const float d = depth();
+  return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
+}
+
+// An element's weight that the statics report prints, and for a buoyant riser its joint loads at no load.
+Range elementWeight(int k) {
+  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
+  if (!attachedRiser()) return field;
+  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
+  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
+}
+// An element's volume within the column and a printed buoyancy, and for a buoyant riser its joint loads.
+Range elementVolume(int k) {
+  const Range bounds = elementVolumeBounds(k);
+  if (!attachedRiser()) return bounds;
+  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
+  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
+}
+
+// The auxiliary offset table is interpolated in its loads: they rise from point to point.
+Range auxiliaryLoad(int k) {
+  const Range printed = horizontalLoad(k);
+  if (k < 2) return printed;
+  const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
+  if (!std::isfinite(before)) return printed;
+  return leaning(printed, {openAt(before,
+                                  [k] {
+                                    return "the load of point " + std::to_string(k - 1) +
+                                           ": the loads rise from point to point";
+                                  }),
+                           {}});
+}
+
+// Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
+// 5 is well beyond any member in waves.
+Range memberCoefficient(int) { return between(0.0f, 5.0f); }
+
 // The attachment's hinge at the vessel (a yoke's, a hawser's, a pendular mass's): below the water no
 // deeper than the keel, and no deeper than the sea bed; above it, within the vessel's size (a ship's
 // length, another hull's extent; twice the longest ship built where the vessel's size is unsound, or
@@ -1363,6 +1466,7 @@ Range shipLength(int k) {
   return r;
 }
 
+// Attachment points on the vessel, one (0) or a hundredth of their member apart at least; a yoke's dynamics need two.
 Range attachmentSeparation(int k) {
   if (!attachmentArm()) return {};
   Range r = vesselStages() ? onVessel(k) : Range{};
@@ -1385,6 +1489,8 @@ Range attachmentSeparation(int k) {
   return together(r, sizes);
 }
 
+// ---- Angles ----
+
 // Headings, angles and steps of angles turn at most once either way.
 Range heading(int = 0) { return between(-360.0f, 360.0f, "degrees"); }
 // The yaw table's points lie a step apart: a step above 0 when the table is on.
@@ -1395,50 +1501,12 @@ Range yawStep(int k) {
   r.unit = " degrees";
   return r;
 }
+// A turn in radians, at most once either way.
 Range turnInRadians(int) { return between(-kTwoPi, kTwoPi, "radians"); }
 // An inclination of the base from the vertical, in radians, at most a right angle.
 Range baseInclination(int) { return between(-0.5f * kPi, 0.5f * kPi, "radians"); }
 
-// A default swell spectrum is a Gaussian about the grid period nearest its peak: the peak must lie
-// on the regular wave periods, where the Gaussian's own test places it: its grid position from 1 to
-// below n + 1. The slow drift takes a swell of any type at its grid period so too, and the free
-// column's dynamics from the third period (swellOffTheGrid, waves/sea_state).
-Range onPeriodGrid(std::int32_t type, bool swell = false) {
-  const int n = periods();
-  int first = type == kSpectrumDefaultSwell ? 1 : 0;
-  if (swell && anyRuns(kFreeDynamics)) first = 3;
-  else if (swell && anyRuns(kSlowDrift)) first = 1;
-  if (first == 0 || n < 2) return {};
-  for (const int i : {1, 2, n})
-    if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
-  // A grid that does not rise has the run's own check of the grid (checkRunData).
-  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
-  const auto onGrid = [n, first](float period) {
-    const float position = swellGridPosition(period);
-    return position >= static_cast<float>(first) && position < static_cast<float>(n + 1);
-  };
-  const float step = TPCM.T(2) - TPCM.T(1);
-  // The first figure that the test takes as typed, and the first one above it that it refuses:
-  // searched for a refusal's words only, the test deciding by itself.
-  const auto figure = [onGrid](float near, bool inside, bool low) {
-    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
-      const std::optional<double> at =
-          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
-      if (!at) return End{};
-      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
-      e.shown = amountText(*at);
-      return e;
-    });
-  };
-  Range r{figure(TPCM.T(1) + (static_cast<float>(first) - 1.5f) * step, true, true),
-          figure(TPCM.T(n) + 0.5f * step, false, false)};
-  r.noun = "a period on the regular wave periods,";
-  r.refuses = [onGrid](float x) { return !onGrid(x); };
-  return r;
-}
-Range seaPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.WAVTYP)); }
-Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP, true)); }
-Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2, true)); }
+// ---- Loads: damping, load factors, wind and current ----
 
 // Damping in percent of critical: beyond critical a mode no longer oscillates.
 Range percentOfCritical(int) { return between(0.0f, 100.0f, "percent of critical"); }
@@ -1524,36 +1592,7 @@ Range inTheWater(int) {
   return between(0.0f, depth(), kDepth);
 }
 
-// The storm of the extreme statistics: the low-frequency report prints its hours as F4.1.
-Range stormHours(int) { return betweenPrinted(0.0f, 99.9, "hours: what the low-frequency report prints"); }
-
-// The spectra's shapes. A JONSWAP peak factor of 1 is the Pierson-Moskowitz sea, and measured seas
-// stay far below 20.
-Range peakFactorOf(bool used) { return used ? between(1.0f, 20.0f) : Range{}; }
-// A JONSWAP width divides the distance from the peak; above 1 it exceeds the peak frequency itself.
-Range peakWidthOf(bool used) { return used ? Range{openAt(0.0f), rounded(1.0f)} : Range{}; }
-Range seaPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.WAVTYP)); }
-Range seaPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.WAVTYP)); }
-Range swellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP)); }
-Range swellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP)); }
-Range secondSwellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP2)); }
-Range secondSwellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP2)); }
-// The default swell's Gaussian divides by its relative width; a width above 1 reaches zero frequency.
-Range seaWidth(int) { return peakWidthOf(hasBandwidth(TPCM.WAVTYP)); }
-Range swellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP)); }
-Range secondSwellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP2)); }
-// The Ochi-Hubble shape enters through its gamma function, which holds above 0 up to 34.5.
-Range ochiShape(int) { return {openAt(0.0f), rounded(kLargestOchiLambda)}; }
-// The cosine power of the spreading enters through gamma functions of (p + 2) / 2, which hold up
-// to 34.5.
-Range spreadingIndex(int) { return between(0.0f, kLargestSpreadingIndex); }
-// Page 15 and its listing print the sector as F8.2; beyond a turn the energy comes from all sides.
-Range spreadingSector(int) { return betweenPrinted(0.0f, 99999.99, "degrees: what page 15 prints"); }
-// A spread sea's energy needs a sector; an unspread sea's any number the vessel passes compute with.
-Need sectorNeed() { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }
-
-// ---- The rules ----
-
+// ---- The rules: what a value needs, where it is edited, and the shape of each table's rows ----
 
 bool meets(float value, Need need) {
   if (!std::isfinite(value)) return false;
@@ -1609,6 +1648,148 @@ struct FloatValue {
 };
 
 Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
+
+// A range of whole numbers; one number with what asks for it where `low` is `high`.
+struct IntRange {
+  std::int32_t low, high;
+  std::string_view why = {};
+};
+
+// One integer count or code with its tabled range.
+struct IntValue {
+  std::string_view label;
+  Where where;
+  std::int32_t low, high;
+  Readers readers;
+  std::int32_t& (*value)();
+  bool lastElement = false;         // edited on the last element's page
+  std::string_view zeroMeans = {};  // 0 admitted besides the range, and what it stands for
+  IntRange (*range)() = nullptr;    // the range, where the data set narrows it
+};
+
+// A code whose choices are not one run of numbers.
+struct CodeValue {
+  std::string_view label;
+  Where where;
+  Readers readers;
+  std::int32_t& (*value)();
+  bool (*allowed)(std::int32_t);
+  std::string (*choices)();  // what the analysis needs
+};
+
+// ---- Codes: the choices that a branch of a stage takes ----
+
+// The attached column's dynamics read the yoke's motions from the file YOKEMOT, which the vessel
+// passes write only for the tanker on the yoke (ISPM 1); for it the run takes the yoke's hinge as
+// the first vessel point, with its displacements.
+IntRange vesselConfigurations() {
+  if (attachedDynamics()) return {1, 1, "for the wave-frequency dynamics (the yoke's motions in YOKEMOT)"};
+  return {0, 8};
+}
+
+// "1, 3 or 4": the codes in order.
+std::string codeList(const std::vector<std::int32_t>& codes) {
+  std::string text;
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    if (k > 0) text += k + 1 == codes.size() ? " or " : ", ";
+    text += std::to_string(codes[k]);
+  }
+  return text;
+}
+
+// The vessel types that select a working hull model.
+std::string vesselTypeChoices() {
+  std::vector<std::int32_t> working;
+  for (const VesselTypeRow& row : kVesselTypes)
+    if (workingHullModel(row.code)) working.push_back(row.code);
+  return codeList(working) + " (" + std::to_string(kJackUp) + ", the jack-up, has no working hull model)";
+}
+
+// The legacy custom spectrum of a sea or swell takes the densities USRPSD at the regular wave
+// periods, which the editor asks for where that type is chosen (page 15, item 2; page 16, items 2
+// and 22): its peak lies at the largest and its height is four times the root of their integral, so
+// that its branch needs each a finite density of 0 or more (a negative one makes the height no
+// number) and one above 0 (none leaves no peak). The sea they give (typedDensitiesSea) is judged as
+// a sea typed so is: no higher than the water, no steeper than breaking at the period of their
+// largest density.
+enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kHigherThanWater, kBreaking };
+DensitiesFault userOrdinatesFault() {
+  bool positive = false;
+  for (int i = 1; i <= periods(); ++i) {
+    const float density = TPCM.USRPSD(i);
+    if (!std::isfinite(density)) return DensitiesFault::kNoNumber;
+    if (density < 0.0f) return DensitiesFault::kBelowZero;
+    positive = positive || density > 0.0f;
+  }
+  if (!positive) return DensitiesFault::kNoneAbove;
+  const std::optional<GridSea> sea = typedDensitiesSea();
+  if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
+  if (higherThanWater(sea->height)) return DensitiesFault::kHigherThanWater;
+  if (steeperThanBreaking(sea->height, waveLength(sea->peakPeriod))) return DensitiesFault::kBreaking;
+  return DensitiesFault::kNone;
+}
+// The words of what they hold or give, and what to do.
+std::string userOrdinatesFaultText(DensitiesFault fault) {
+  constexpr std::string_view kTypeAgain = ": choose it again to type them, one above 0 and none below";
+  switch (fault) {
+    case DensitiesFault::kNone: return {};
+    case DensitiesFault::kNoNumber: return "hold one that is no number" + std::string(kTypeAgain);
+    case DensitiesFault::kBelowZero: return "hold one below 0" + std::string(kTypeAgain);
+    case DensitiesFault::kNoneAbove: return "hold none above 0" + std::string(kTypeAgain);
+    case DensitiesFault::kHigherThanWater:
+    case DensitiesFault::kBreaking: break;
+  }
+  const GridSea sea = *typedDensitiesSea();
+  const std::string unit = metric() ? " meters" : " feet";
+  const float L = waveLength(sea.peakPeriod);
+  const bool high = fault == DensitiesFault::kHigherThanWater;
+  const double most = high ? depth() : kBreakingSteepness * L;
+  const std::optional<double> named = advisedMost(most, [most](double shown) { return shown <= most; });
+  const std::string limit = (named ? amountText(*named) : messageValue(most)) + unit;
+  return "give a sea of significant height " + (named ? shownBeside(sea.height, *named) : messageValue(sea.height)) +
+         unit + ", four times the root of the area under them over the regular wave periods (page 14, item 2), " +
+         (high ? "above the water depth " + limit + " (page 1, item 4): a sea higher than the water is deep has broken"
+               : "above " + limit + ", a seventh of the wave length " + messageValue(L) + unit +
+                     " of its peak period " + messageValue(sea.peakPeriod) +
+                     " s (their largest density): a steeper sea breaks") +
+         "; choose it again to type them lower";
+}
+bool branchTaken(std::int32_t code) {
+  return code != kSpectrumUserOrdinates || userOrdinatesFault() == DensitiesFault::kNone;
+}
+
+// The codes of the list a sea or swell takes; those it cannot, in their order, each with its reason.
+std::string spectrumChoices(bool swell) {
+  std::string text =
+      "a value from " + std::to_string(kSpectrumDefaultSwell) + " to " + std::to_string(kLastWaveSpectrum);
+  for (const WaveSpectrumRow& row : kWaveSpectra) {
+    const std::string but = " but " + std::to_string(row.code) + " (the" + std::string(row.name);
+    if (row.code == kSpectrumUserOrdinates && !branchTaken(row.code)) {
+      text += but + ", whose spectral densities at the regular wave periods, typed where it is chosen, " +
+              userOrdinatesFaultText(userOrdinatesFault()) + ")";
+    }
+    if (swell && !swellSpectrum(row.code)) text += but + " sea)";
+  }
+  return text;
+}
+bool waveType(std::int32_t code) { return waveSpectrum(code) != nullptr && branchTaken(code); }
+std::string waveTypeChoices() { return spectrumChoices(false); }
+bool swellType(std::int32_t code) { return swellSpectrum(code) && branchTaken(code); }
+std::string swellTypeChoices() { return spectrumChoices(true); }
+
+// Page 8's force models: a model of the load's list in each direction. The low-frequency report names
+// the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
+// the wave drift's (the tanker and semi models shape the hull's drift terms).
+bool windModels(std::int32_t word) { return modelsInTable(ForceLoad::kWind, word, TPCM.EDUNIT); }
+bool currentModels(std::int32_t word) { return modelsInTable(ForceLoad::kCurrent, word, TPCM.EDUNIT); }
+bool driftModels(std::int32_t word) { return modelsInTable(ForceLoad::kDrift, word, TPCM.EDUNIT); }
+std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBARG, TPCM.EDUNIT); }
+std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
+std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
+
+// ---- The tables: one row a value ----
+//
+// The checks walk each table in the order of its rows, which is the order of its findings.
 
 constexpr FloatValue kFloatValues[] = {
     // Page 1, site.
@@ -2037,32 +2218,6 @@ constexpr FloatValue kFloatValues[] = {
      .count = vesselPointCoordinates, .bound = onVessel, .oneBound = true},
 };
 
-// A range of whole numbers; one number with what asks for it where `low` is `high`.
-struct IntRange {
-  std::int32_t low, high;
-  std::string_view why = {};
-};
-
-// The attached column's dynamics read the yoke's motions from the file YOKEMOT, which the vessel
-// passes write only for the tanker on the yoke (ISPM 1); for it the run takes the yoke's hinge as
-// the first vessel point, with its displacements.
-IntRange vesselConfigurations() {
-  if (attachedDynamics()) return {1, 1, "for the wave-frequency dynamics (the yoke's motions in YOKEMOT)"};
-  return {0, 8};
-}
-
-// One integer count or code with its tabled range.
-struct IntValue {
-  std::string_view label;
-  Where where;
-  std::int32_t low, high;
-  Readers readers;
-  std::int32_t& (*value)();
-  bool lastElement = false;         // edited on the last element's page
-  std::string_view zeroMeans = {};  // 0 admitted besides the range, and what it stands for
-  IntRange (*range)() = nullptr;    // the range, where the data set narrows it
-};
-
 constexpr IntValue kIntValues[] = {
     {.label = "Unit system NUNTS (0 English, 1 metric)", .where = {.page = 1, .item = 3}, .low = 0, .high = 1,
      .readers = {{.stages = kEveryStage}}, .value = []() -> std::int32_t& { return TPCM.NUNTS; }},
@@ -2174,115 +2329,6 @@ constexpr IntValue kIntValues[] = {
     {.label = "Vessel point displacements LDSP", .where = {.word = 759}, .low = 0, .high = 1,
      .readers = {{.stages = kVesselPasses | kAttachedDynamics}}, .value = []() -> std::int32_t& { return TPCM.LDSP; }},
 };
-
-// A code whose choices are not one run of numbers.
-struct CodeValue {
-  std::string_view label;
-  Where where;
-  Readers readers;
-  std::int32_t& (*value)();
-  bool (*allowed)(std::int32_t);
-  std::string (*choices)();  // what the analysis needs
-};
-
-// "1, 3 or 4": the codes in order.
-std::string codeList(const std::vector<std::int32_t>& codes) {
-  std::string text;
-  for (std::size_t k = 0; k < codes.size(); ++k) {
-    if (k > 0) text += k + 1 == codes.size() ? " or " : ", ";
-    text += std::to_string(codes[k]);
-  }
-  return text;
-}
-
-std::string vesselTypeChoices() {
-  std::vector<std::int32_t> working;
-  for (const VesselTypeRow& row : kVesselTypes)
-    if (workingHullModel(row.code)) working.push_back(row.code);
-  return codeList(working) + " (" + std::to_string(kJackUp) + ", the jack-up, has no working hull model)";
-}
-
-// The legacy custom spectrum of a sea or swell takes the densities USRPSD at the regular wave
-// periods, which the editor asks for where that type is chosen (page 15, item 2; page 16, items 2
-// and 22): its peak lies at the largest and its height is four times the root of their integral, so
-// that its branch needs each a finite density of 0 or more (a negative one makes the height no
-// number) and one above 0 (none leaves no peak). The sea they give (typedDensitiesSea) is judged as
-// a sea typed so is: no higher than the water, no steeper than breaking at the period of their
-// largest density.
-enum class DensitiesFault { kNone, kNoNumber, kBelowZero, kNoneAbove, kHigherThanWater, kBreaking };
-DensitiesFault userOrdinatesFault() {
-  bool positive = false;
-  for (int i = 1; i <= periods(); ++i) {
-    const float density = TPCM.USRPSD(i);
-    if (!std::isfinite(density)) return DensitiesFault::kNoNumber;
-    if (density < 0.0f) return DensitiesFault::kBelowZero;
-    positive = positive || density > 0.0f;
-  }
-  if (!positive) return DensitiesFault::kNoneAbove;
-  const std::optional<GridSea> sea = typedDensitiesSea();
-  if (!sea || !sound(depth())) return DensitiesFault::kNone;  // the grid's or the depth's own finding
-  if (higherThanWater(sea->height)) return DensitiesFault::kHigherThanWater;
-  if (steeperThanBreaking(sea->height, waveLength(sea->peakPeriod))) return DensitiesFault::kBreaking;
-  return DensitiesFault::kNone;
-}
-// The words of what they hold or give, and what to do.
-std::string userOrdinatesFaultText(DensitiesFault fault) {
-  constexpr std::string_view kTypeAgain = ": choose it again to type them, one above 0 and none below";
-  switch (fault) {
-    case DensitiesFault::kNone: return {};
-    case DensitiesFault::kNoNumber: return "hold one that is no number" + std::string(kTypeAgain);
-    case DensitiesFault::kBelowZero: return "hold one below 0" + std::string(kTypeAgain);
-    case DensitiesFault::kNoneAbove: return "hold none above 0" + std::string(kTypeAgain);
-    case DensitiesFault::kHigherThanWater:
-    case DensitiesFault::kBreaking: break;
-  }
-  const GridSea sea = *typedDensitiesSea();
-  const std::string unit = metric() ? " meters" : " feet";
-  const float L = waveLength(sea.peakPeriod);
-  const bool high = fault == DensitiesFault::kHigherThanWater;
-  const double most = high ? depth() : kBreakingSteepness * L;
-  const std::optional<double> named = advisedMost(most, [most](double shown) { return shown <= most; });
-  const std::string limit = (named ? amountText(*named) : messageValue(most)) + unit;
-  return "give a sea of significant height " + (named ? shownBeside(sea.height, *named) : messageValue(sea.height)) +
-         unit + ", four times the root of the area under them over the regular wave periods (page 14, item 2), " +
-         (high ? "above the water depth " + limit + " (page 1, item 4): a sea higher than the water is deep has broken"
-               : "above " + limit + ", a seventh of the wave length " + messageValue(L) + unit +
-                     " of its peak period " + messageValue(sea.peakPeriod) +
-                     " s (their largest density): a steeper sea breaks") +
-         "; choose it again to type them lower";
-}
-bool branchTaken(std::int32_t code) {
-  return code != kSpectrumUserOrdinates || userOrdinatesFault() == DensitiesFault::kNone;
-}
-
-// The codes of the list a sea or swell takes; those it cannot, in their order, each with its reason.
-std::string spectrumChoices(bool swell) {
-  std::string text =
-      "a value from " + std::to_string(kSpectrumDefaultSwell) + " to " + std::to_string(kLastWaveSpectrum);
-  for (const WaveSpectrumRow& row : kWaveSpectra) {
-    const std::string but = " but " + std::to_string(row.code) + " (the" + std::string(row.name);
-    if (row.code == kSpectrumUserOrdinates && !branchTaken(row.code)) {
-      text += but + ", whose spectral densities at the regular wave periods, typed where it is chosen, " +
-              userOrdinatesFaultText(userOrdinatesFault()) + ")";
-    }
-    if (swell && !swellSpectrum(row.code)) text += but + " sea)";
-  }
-  return text;
-}
-bool waveType(std::int32_t code) { return waveSpectrum(code) != nullptr && branchTaken(code); }
-std::string waveTypeChoices() { return spectrumChoices(false); }
-bool swellType(std::int32_t code) { return swellSpectrum(code) && branchTaken(code); }
-std::string swellTypeChoices() { return spectrumChoices(true); }
-
-// Page 8's force models: a model of the load's list in each direction. The low-frequency report names
-// the three loads' models whatever flows; the slow drift evaluates them, and the vessel passes read
-// the wave drift's (the tanker and semi models shape the hull's drift terms).
-bool windModels(std::int32_t word) { return modelsInTable(ForceLoad::kWind, word, TPCM.EDUNIT); }
-bool currentModels(std::int32_t word) { return modelsInTable(ForceLoad::kCurrent, word, TPCM.EDUNIT); }
-bool driftModels(std::int32_t word) { return modelsInTable(ForceLoad::kDrift, word, TPCM.EDUNIT); }
-std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBARG, TPCM.EDUNIT); }
-std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
-std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
 
 constexpr CodeValue kCodeValues[] = {
     // The jack-up's hull model is inoperative; any other type selects no hull model at all.
