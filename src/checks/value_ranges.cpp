@@ -157,6 +157,8 @@ int seaHeadings() { return TPCM.NSEAHG >= 1 && TPCM.NSEAHG <= 37 ? TPCM.NSEAHG :
 int waveHeadings() { return TPCM.NDIR >= 1 && TPCM.NDIR <= 12 ? TPCM.NDIR : 0; }
 int profileRows() { return TPCM.NCURNT >= 1 && TPCM.NCURNT <= 5 ? TPCM.NCURNT : 0; }
 int vesselPoints() { return TPCM.NACC >= 1 && TPCM.NACC <= 149 ? TPCM.NACC : 0; }
+// The coordinates of the vessel points, three a point.
+int vesselPointCoordinates() { return 3 * vesselPoints(); }
 int periods() { return TPCM.NWP >= 1 && TPCM.NWP <= kMaxPeriods ? TPCM.NWP : 0; }
 constexpr int kOchiComponents = 4;  // the Ochi-Hubble components the page offers
 int ochiComponents() {
@@ -304,6 +306,8 @@ Range leaning(const Range& own, const Range& lean) {
   return crossing(own, lean) ? own : together(own, lean);
 }
 
+// ---- Site: the water, and the units of the data set ----
+
 // A bound in the data set's units holds only once NUNTS names them (its own finding otherwise).
 bool unitsKnown() { return TPCM.NUNTS == kEnglishUnits || TPCM.NUNTS == kMetricUnits; }
 bool metric() { return TPCM.NUNTS == kMetricUnits; }
@@ -327,6 +331,24 @@ Range waterDensity(int) {
 float waterDensityOf() {
   return leanedOnce(Leaned::kWaterDensity, [] { return leanedOn(TPCM.DWATR, Need::kPositive, waterDensity); });
 }
+
+// ---- Run room: what the reports print ----
+
+// The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
+// loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
+// in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
+// element's volume times the water's density, rounded in 4 bytes. Ten units inside the field hold
+// every such rounding.
+constexpr double kLargestPrintedWeight = 999990.0;
+constexpr double kLargestPrintedLoad = 99990.0;
+
+// A horizontal load within what the statics report prints of it.
+Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
+
+// The storm of the extreme statistics: the low-frequency report prints its hours as F4.1.
+Range stormHours(int) { return betweenPrinted(0.0f, 99.9, "hours: what the low-frequency report prints"); }
+
+// ---- Sea: the periods, heights and spectra of the waves ----
 
 // Periods of gravity waves and of a vessel's motions: below 0.1 s waves are ripples held by the
 // surface tension; the reports' period fields (F6.2) print below 1,000 s.
@@ -458,14 +480,17 @@ Range componentsTogether(int k) {
   return r;
 }
 
+// A sea state's height: no higher than the water nor breaking, alone and (Ochi-Hubble) with the others.
 Range significantHeight(int k) {
   Range own = seaStateHeight(k);
   if (!hasComponents(TPCM.WAVTYP)) return own;
   return together(std::move(own), componentsTogether(k));
 }
+// A swell's height: no higher than the water nor breaking at the period its type takes.
 Range swellHeight(int) {
   return systemHeight(TPCM.SWLTYP, leanedOn(TPCM.SWELPD, Need::kPositive, swellPeakPeriod), "page 16, item 7");
 }
+// The second swell's height: no higher than the water nor breaking at the period its type takes.
 Range secondSwellHeight(int) {
   return systemHeight(TPCM.SWLTYP2, leanedOn(TPCM.SWELPD2, Need::kPositive, secondSwellPeakPeriod),
                       "page 16, item 27");
@@ -491,6 +516,7 @@ std::pair<float, float> longestWave() {
   if (!std::isfinite(leanedOn(longest, Need::kPositive, period))) return {0.0f, 0.0f};
   return {longest, waveLength(longest)};
 }
+// Regular waves that break at no period of the grid (a slope the limiting wave's at most; an extension the depth).
 Range heightOrSlope(int) {
   const Tpcm& t = TPCM;
   if (t.LEXTND != 0) return atMost(depth(), kDepth);
@@ -507,235 +533,76 @@ Range heightOrSlope(int) {
   breaking.noun = "a height";
   return together(deep, breaking);
 }
-// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
-// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
-// need not compose the range it would name.
-bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
 
-// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
-// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
-// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
-// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone, or by the least step the
-// pass shows where that shows more (offsetIncrementForNone). A buoyant riser's table the checks find
-// before any stage (riserTableRange), and its range holds that room: the least step it shows, and 0.
-// Another column's range only the statics find: its range says so in words, naming no low end above
-// 0, since none is known to fit.
-std::string lengthUnit() { return metric() ? " meters" : " feet"; }
-Range offsetStepRoom(float span) {
-  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
-  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
-  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
-  Range r;
-  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
-                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
-                               messageValue(span) + lengthUnit());
-  r.hole.shown = amountText(*shown);
-  r.zero = true;
-  r.zeroOf = "which stands for " + messageValue(offsetIncrementForNone(span, kMaxTablePoints)) + lengthUnit();
-  r.noun = "an increment";
+// A default swell spectrum is a Gaussian about the grid period nearest its peak: the peak must lie
+// on the regular wave periods, where the Gaussian's own test places it: its grid position from 1 to
+// below n + 1. The slow drift takes a swell of any type at its grid period so too, and the free
+// column's dynamics from the third period (swellOffTheGrid, waves/sea_state).
+Range onPeriodGrid(std::int32_t type, bool swell = false) {
+  const int n = periods();
+  int first = type == kSpectrumDefaultSwell ? 1 : 0;
+  if (swell && anyRuns(kFreeDynamics)) first = 3;
+  else if (swell && anyRuns(kSlowDrift)) first = 1;
+  if (first == 0 || n < 2) return {};
+  for (const int i : {1, 2, n})
+    if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
+  // A grid that does not rise has the run's own check of the grid (checkRunData).
+  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
+  const auto onGrid = [n, first](float period) {
+    const float position = swellGridPosition(period);
+    return position >= static_cast<float>(first) && position < static_cast<float>(n + 1);
+  };
+  const float step = TPCM.T(2) - TPCM.T(1);
+  // The first figure that the test takes as typed, and the first one above it that it refuses:
+  // searched for a refusal's words only, the test deciding by itself.
+  const auto figure = [onGrid](float near, bool inside, bool low) {
+    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
+      const std::optional<double> at =
+          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
+      if (!at) return End{};
+      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
+      e.shown = amountText(*at);
+      return e;
+    });
+  };
+  Range r{figure(TPCM.T(1) + (static_cast<float>(first) - 1.5f) * step, true, true),
+          figure(TPCM.T(n) + 0.5f * step, false, false)};
+  r.noun = "a period on the regular wave periods,";
+  r.refuses = [onGrid](float x) { return !onGrid(x); };
   return r;
 }
-// A buoyant riser whose load-offset table the checks find before any stage: the statics add an
-// auxiliary table's offsets to a riser's, which no check finds before them.
-std::optional<HeldRiser> spannedRiser() {
-  const Tpcm& t = TPCM;
-  if (t.AUXTBL != 0) return std::nullopt;
-  std::optional<HeldRiser> riser = heldRiser();
-  if (!riser || !sound(t.TLOAD)) return std::nullopt;
-  return riser;
-}
-// Whether the offset pass at `step` shows no more states than the report holds over the widest
-// range that riser's table could span: then its own range need not be found.
-bool heldAtWidest(const HeldRiser& riser, float step) {
-  const double widest = heldTableRangeAtMost(riser.column, riser.height);
-  return std::isfinite(widest) &&
-         offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), step, kMaxTablePoints);
-}
-// That riser's table's offset range; nothing where it is no finite number.
-std::optional<float> riserSpan(const HeldRiser& riser) {
-  const auto span = static_cast<float>(riserTableRange(riser.column, riser.height, RiserTable{}, TPCM.TLOAD));
-  return std::isfinite(span) ? std::optional(span) : std::nullopt;
-}
-Range offsetStep(int) {
-  const Range deep = atMost(depth(), kDepth);
-  const Tpcm& t = TPCM;
-  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
-  const float x = t.OFFINC;
-  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
-  if (const std::optional<HeldRiser> riser = spannedRiser()) {
-    const float used = offsetIncrementUsed(x);
-    // A step that shows the widest range the table could span passes without the table's own.
-    if (passes && heldAtWidest(*riser, used)) return deep;
-    if (const std::optional<float> span = riserSpan(*riser)) {
-      if (passes && offsetStatesHeld(*span, used, kMaxTablePoints)) return deep;
-      return together(deep, offsetStepRoom(*span));
-    }
-  }
-  if (passes) return deep;
-  Range words{exactly(0.0f), deep.high};
-  // A subnormal float, which no value of the data set is, is refused by a check of its own: its hole
-  // is the words' too, so that its refusal says these words and names no low end (at the least
-  // normal float the pass over any table that spans a hundredth shows far more states than it holds).
-  words.hole = exactly(std::numeric_limits<float>::min());
-  words.text = [most = deep.high] {
-    return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
-           ", or for the least increment the statics report shows where that shows more) or an increment of at "
-           "most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
-           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
-           " offset states over the load-offset table's offset range, which only the statics find, and names "
-           "the least increment that it shows)";
-  };
-  return words;
-}
+// A peak period is a wave period, on the grid of periods where its type or a stage places it there.
+Range seaPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.WAVTYP)); }
+Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP, true)); }
+Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2, true)); }
 
-// The column's elements.
-float elementLength(int k) {
-  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
-  if (k < 1 || k > kMaxSalmElements) return judge();
-  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
-}
-// The elements of an attached column above its piercing element belong to the attachment (the yoke,
-// the hawser): their length is the link's own, which neither the water depth nor the vessel's size
-// bounds (a 20 m link to a 12 m disc is sound).
-bool attachmentElement(int k) {
-  const std::int32_t p = TPCM.IPIERC;
-  return attached() && p >= 1 && p <= elements() && k > p;
-}
-// A column standing on the sea bed reaches the surface and the yoke above it: no element of it, up to
-// the piercing one, is longer than twice the water depth. An attachment's link is bounded by twice
-// the longest ship built, as a ship's length is.
-Range columnElement(int k) {
-  if (attachmentElement(k))
-    return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
-  return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
-}
-// A system under water for the statics keeps its buoy's top, standing upright, under the water
-// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
-// it above the buoy's other elements.
-Range submergedElement(int k) {
-  const std::optional<float> longest = longestSubmergedElement(k);
-  if (!longest) return {};
-  return {{},
-          exactly(*longest, TPCM.FRESLM != 0
-                                ? "the column's top standing upright under the water: the whole system is under "
-                                  "water, page 3, item 1"
-                                : "the buoy's top standing upright under the water: the whole system is under "
-                                  "water, page 3, item 1")};
-}
-// The statics report prints element weights and buoyancies in F9.2, below 1,000,000, and horizontal
-// loads in F8.2, below 100,000. The loads of its table follow from the largest load (page 2, item 2)
-// in steps, and its last one lands a little above it (99999.91 for 99999.90); a buoyancy is the
-// element's volume times the water's density, rounded in 4 bytes. Ten units inside the field hold
-// every such rounding.
-constexpr double kLargestPrintedWeight = 999990.0;
-constexpr double kLargestPrintedLoad = 99990.0;
-// A member wider than the water is deep is no column: its volume is at most that of a cylinder of
-// the element's length and the water depth's diameter. And its buoyancy, the weight of that volume
-// of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
-// the statics form it (the volume times the density over 1000, in 4 bytes) is at most
-// kLargestPrintedWeight.
-Range elementVolumeBounds(int k) {
-  const float d = depth();
-  const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
-                                "a cylinder of the element's length and the water depth's diameter");
-  if (!sound(waterDensityOf())) return cylinder;
-  const float perVolume = TPCM.DWATR / 1000.0f;
-  const double near = kLargestPrintedWeight / perVolume;
-  Range printed;
-  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
-                           [perVolume, near] {
-                             const std::optional<double> largest = advisedMost(
-                                 near,
-                                 [perVolume](double shown) {
-                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
-                                          static_cast<float>(kLargestPrintedWeight);
-                                 },
-                                 AmountForm::kFixed);
-                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
-                           });
-  return together(cylinder, printed);
-}
-// Measured from the element's lower end, a centre lies within the element.
-Range withinElement(int k) {
-  if (!sound(elementLength(k))) return {};
-  return between(0.0f, elementLength(k), "the element's length, item 2");
-}
-// A radius of gyration about the centre of gravity lies within the element's largest extent: its
-// length or the diameter of its volume.
-Range elementGyradius(int k) {
-  const float l = elementLength(k);
-  if (!sound(l)) return {};
-  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
-  // The volume, where it passes its own checks, only where its diameter exceeds the length.
-  float extent = l;
-  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
-    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
-    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
-  }
-  return atMost(extent, "the element's length or the diameter of its volume");
-}
-// The waterplane of the piercing element is no wider than the water is deep.
-Range waterplaneArea(int) {
-  const float d = depth();
-  return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
-}
-// The statics report prints the joint loads of each row of its table in fields of two decimals, the
-// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
-// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
-// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
-// that row prints, the other values as they are; the rows under load follow from it with the loads
-// of the table, and the statics end a riser's table where its last row's loads no longer print
-// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
-Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
-  if (!attachedRiser()) return {};
-  const float x = word;
-  const auto prints = [&word](float value) {
-    const float kept = word;
-    word = value;
-    const std::optional<HeldRiser> riser = heldRiser();
-    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
-    word = kept;
-    return shown;
-  };
-  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
-  const float last = lastAdmitted(others);
-  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
-  // The last float from 0 that prints.
-  const float most = lastHolding(0.0f, last, prints);
-  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
-  const std::optional<double> shown = advisedMost(most, {}, form);
-  if (shown) r.high.shown = amountText(*shown, form);
-  return r;
-}
-Range elementWeight(int k) {
-  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
-  if (!attachedRiser()) return field;
-  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
-  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
-}
-Range elementVolume(int k) {
-  const Range bounds = elementVolumeBounds(k);
-  if (!attachedRiser()) return bounds;
-  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
-  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
-}
-Range horizontalLoad(int) { return betweenPrinted(0.0f, kLargestPrintedLoad, "what the statics report prints"); }
-// The auxiliary offset table is interpolated in its loads: they rise from point to point.
-Range auxiliaryLoad(int k) {
-  const Range printed = horizontalLoad(k);
-  if (k < 2) return printed;
-  const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
-  if (!std::isfinite(before)) return printed;
-  return leaning(printed, {openAt(before,
-                                  [k] {
-                                    return "the load of point " + std::to_string(k - 1) +
-                                           ": the loads rise from point to point";
-                                  }),
-                           {}});
-}
-// Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
-// 5 is well beyond any member in waves.
-Range memberCoefficient(int) { return between(0.0f, 5.0f); }
+// The spectra's shapes. A JONSWAP peak factor of 1 is the Pierson-Moskowitz sea, and measured seas
+// stay far below 20.
+Range peakFactorOf(bool used) { return used ? between(1.0f, 20.0f) : Range{}; }
+// A JONSWAP width divides the distance from the peak; above 1 it exceeds the peak frequency itself.
+Range peakWidthOf(bool used) { return used ? Range{openAt(0.0f), rounded(1.0f)} : Range{}; }
+// Each wave system's JONSWAP shape, judged only where its type takes one.
+Range seaPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.WAVTYP)); }
+Range seaPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.WAVTYP)); }
+Range swellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP)); }
+Range swellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP)); }
+Range secondSwellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP2)); }
+Range secondSwellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP2)); }
+// The default swell's Gaussian divides by its relative width; a width above 1 reaches zero frequency.
+Range seaWidth(int) { return peakWidthOf(hasBandwidth(TPCM.WAVTYP)); }
+Range swellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP)); }
+Range secondSwellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP2)); }
+// The Ochi-Hubble shape enters through its gamma function, which holds above 0 up to 34.5.
+Range ochiShape(int) { return {openAt(0.0f), rounded(kLargestOchiLambda)}; }
+// The cosine power of the spreading enters through gamma functions of (p + 2) / 2, which hold up
+// to 34.5.
+Range spreadingIndex(int) { return between(0.0f, kLargestSpreadingIndex); }
+// Page 15 and its listing print the sector as F8.2; beyond a turn the energy comes from all sides.
+Range spreadingSector(int) { return betweenPrinted(0.0f, 99999.99, "degrees: what page 15 prints"); }
+// A spread sea's energy needs a sector; an unspread sea's any number the vessel passes compute with.
+Need sectorNeed() { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }
+
+// ---- Hydrostatics: the vessel's size, displacement, waterplane and draft ----
 
 // The vessel.
 float waterlineLength() {
@@ -855,6 +722,7 @@ std::string semiHeaveWords(float area, bool ownless) {
 }
 bool discHull() { return selectHull() == HullKind::kDisc; }
 Range discWaterplane(float ownLeast);
+// A waterplane within the waterline's rectangle that floats the displacement with a heave period that prints.
 Range hullWaterplane(int) {
   const Range wider = waterplane();
   const Tpcm& t = TPCM;
@@ -1131,6 +999,7 @@ Range metacentreAboveGravity(bool roll) {
   if (selectHull() == HullKind::kShip && !boxFloats(TPCM.TVKMT, TPCM.TVKML)) r = leaning(r, boxMetacentre(roll));
   return r;
 }
+// Each metacentre above the centre of gravity the hull model takes, by the least metacentric height.
 Range transverseMetacentre(int) { return metacentreAboveGravity(true); }
 Range longitudinalMetacentre(int) { return metacentreAboveGravity(false); }
 // What the box admits of the metacentre, where it leaves a range: the refusal's range holds it.
@@ -1264,6 +1133,8 @@ Range gravityCentre(int k) {
   return r;
 }
 
+// ---- Vessel: its points, inertia, areas and motion ----
+
 // A point of the vessel (its centre of gravity, a centroid, an attachment) lies within its length of
 // the vessel's origin, or within the extent of a hull other than a ship.
 Range onVessel(int = 0) {
@@ -1355,6 +1226,240 @@ Range vesselSpeed(int) {
   return r;
 }
 
+// ---- Riser: the static offset table, and a buoyant riser's loads at no load ----
+
+// Whether a value of 0 or more, as a bound below judges it, meets its need and is no subnormal float
+// (the checks of a float value, below): one whose bound then holds passes them all, and its bound
+// need not compose the range it would name.
+bool notNegativeNeedMet(float x) { return std::isfinite(x) && x >= 0.0f && std::fpclassify(x) != FP_SUBNORMAL; }
+
+// The column cannot be pulled further aside than the water is deep: no offset step beyond it. Where
+// the statics report runs its offset pass, the pass shows a state at every step over the load-offset
+// table's offset range, at most kMaxTablePoints of them, or the report refuses the step
+// (requireOffsetStep, statics/stprt); 0 steps by kOffsetIncrementForNone, or by the least step the
+// pass shows where that shows more (offsetIncrementForNone). A buoyant riser's table the checks find
+// before any stage (riserTableRange), and its range holds that room: the least step it shows, and 0.
+// Another column's range only the statics find: its range says so in words, naming no low end above
+// 0, since none is known to fit.
+std::string lengthUnit() { return metric() ? " meters" : " feet"; }
+Range offsetStepRoom(float span) {
+  const std::optional<float> least = leastHeldIncrement(span, kMaxTablePoints);
+  const std::optional<double> shown = advisedHeldIncrement(span, kMaxTablePoints);
+  if (!least || !shown || !(*least >= std::numeric_limits<float>::min())) return {};
+  Range r;
+  r.hole = exactly(*least, "the least at which the statics report's offset pass shows at most " +
+                               std::to_string(kMaxTablePoints) + " offset states over the load-offset table's " +
+                               messageValue(span) + lengthUnit());
+  r.hole.shown = amountText(*shown);
+  r.zero = true;
+  r.zeroOf = "which stands for " + messageValue(offsetIncrementForNone(span, kMaxTablePoints)) + lengthUnit();
+  r.noun = "an increment";
+  return r;
+}
+// A buoyant riser whose load-offset table the checks find before any stage: the statics add an
+// auxiliary table's offsets to a riser's, which no check finds before them.
+std::optional<HeldRiser> spannedRiser() {
+  const Tpcm& t = TPCM;
+  if (t.AUXTBL != 0) return std::nullopt;
+  std::optional<HeldRiser> riser = heldRiser();
+  if (!riser || !sound(t.TLOAD)) return std::nullopt;
+  return riser;
+}
+// Whether the offset pass at `step` shows no more states than the report holds over the widest
+// range that riser's table could span: then its own range need not be found.
+bool heldAtWidest(const HeldRiser& riser, float step) {
+  const double widest = heldTableRangeAtMost(riser.column, riser.height);
+  return std::isfinite(widest) &&
+         offsetStatesHeld(static_cast<float>(widest * (1.0 + 1.0e-6)), step, kMaxTablePoints);
+}
+// That riser's table's offset range; nothing where it is no finite number.
+std::optional<float> riserSpan(const HeldRiser& riser) {
+  const auto span = static_cast<float>(riserTableRange(riser.column, riser.height, RiserTable{}, TPCM.TLOAD));
+  return std::isfinite(span) ? std::optional(span) : std::nullopt;
+}
+// An offset step within the water depth, and one at which the offset pass's states fit the report.
+Range offsetStep(int) {
+  const Range deep = atMost(depth(), kDepth);
+  const Tpcm& t = TPCM;
+  if (!offsetPassRuns(t.STAMOT, t.NELEM, t.FRESLM, t.LOFFST, t.LTABL) || !sound(depth())) return deep;
+  const float x = t.OFFINC;
+  const bool passes = notNegativeNeedMet(x) && !refuses(deep, x);
+  if (const std::optional<HeldRiser> riser = spannedRiser()) {
+    const float used = offsetIncrementUsed(x);
+    // A step that shows the widest range the table could span passes without the table's own.
+    if (passes && heldAtWidest(*riser, used)) return deep;
+    if (const std::optional<float> span = riserSpan(*riser)) {
+      if (passes && offsetStatesHeld(*span, used, kMaxTablePoints)) return deep;
+      return together(deep, offsetStepRoom(*span));
+    }
+  }
+  if (passes) return deep;
+  Range words{exactly(0.0f), deep.high};
+  // A subnormal float, which no value of the data set is, is refused by a check of its own: its hole
+  // is the words' too, so that its refusal says these words and names no low end (at the least
+  // normal float the pass over any table that spans a hundredth shows far more states than it holds).
+  words.hole = exactly(std::numeric_limits<float>::min());
+  words.text = [most = deep.high] {
+    return "0 (which stands for " + messageValue(kOffsetIncrementForNone) + lengthUnit() +
+           ", or for the least increment the statics report shows where that shows more) or an increment of at "
+           "most " + highFigure(most) + lengthUnit() + " (" + std::string(kDepth) +
+           "; the statics report's offset pass shows at most " + std::to_string(kMaxTablePoints) +
+           " offset states over the load-offset table's offset range, which only the statics find, and names "
+           "the least increment that it shows)";
+  };
+  return words;
+}
+
+// The statics report prints the joint loads of each row of its table in fields of two decimals, the
+// vertical load and the shear in 9 (down to -99,999.99), the axial load in 10: an element's weight
+// and volume load the joints. A buoyant riser's row of no load the checks know before any stage
+// (noLoadRowPrints): the weight or volume of element k (`word`) is bounded by the largest at which
+// that row prints, the other values as they are; the rows under load follow from it with the loads
+// of the table, and the statics end a riser's table where its last row's loads no longer print
+// (riserTableEnd). A value its other checks take (`others`) whose row prints costs that test alone.
+Range noLoadRowRoom(float& word, const Range& others, AmountForm form) {
+  if (!attachedRiser()) return {};
+  const float x = word;
+  const auto prints = [&word](float value) {
+    const float kept = word;
+    word = value;
+    const std::optional<HeldRiser> riser = heldRiser();
+    const bool shown = !riser || noLoadRowPrints(riser->column, riser->height);
+    word = kept;
+    return shown;
+  };
+  if (notNegativeNeedMet(x) && !refuses(others, x) && prints(x)) return {};
+  const float last = lastAdmitted(others);
+  if (!std::isfinite(last) || !prints(0.0f) || prints(last)) return {};
+  // The last float from 0 that prints.
+  const float most = lastHolding(0.0f, last, prints);
+  Range r{{}, exactly(most, "the joint loads that the statics report prints at no load")};
+  const std::optional<double> shown = advisedMost(most, {}, form);
+  if (shown) r.high.shown = amountText(*shown, form);
+  return r;
+}
+
+// ---- Mooring: the column's elements and the attachment to the vessel ----
+
+// The column's elements.
+float elementLength(int k) {
+  const auto judge = [k] { return leanedOn(TPCM.SLEN(k), Need::kPositive, columnElement, k); };
+  if (k < 1 || k > kMaxSalmElements) return judge();
+  return leanedOnceAt(static_cast<std::size_t>(Leaned::kElementLength) + static_cast<std::size_t>(k - 1), judge);
+}
+// The elements of an attached column above its piercing element belong to the attachment (the yoke,
+// the hawser): their length is the link's own, which neither the water depth nor the vessel's size
+// bounds (a 20 m link to a 12 m disc is sound).
+bool attachmentElement(int k) {
+  const std::int32_t p = TPCM.IPIERC;
+  return attached() && p >= 1 && p <= elements() && k > p;
+}
+// A column standing on the sea bed reaches the surface and the yoke above it: no element of it, up to
+// the piercing one, is longer than twice the water depth. An attachment's link is bounded by twice
+// the longest ship built, as a ship's length is.
+Range columnElement(int k) {
+  if (attachmentElement(k))
+    return unitsKnown() ? between(0.0f, length(1000.0f), "twice the longest ship built") : Range{};
+  return atMost(2.0f * depth(), "twice the water depth, page 1, item 4");
+}
+// A system under water for the statics keeps its buoy's top, standing upright, under the water
+// (submergedTopFinding, run_checks): an element of the buoy is at most as long as the depth leaves
+// it above the buoy's other elements.
+Range submergedElement(int k) {
+  const std::optional<float> longest = longestSubmergedElement(k);
+  if (!longest) return {};
+  return {{},
+          exactly(*longest, TPCM.FRESLM != 0
+                                ? "the column's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1"
+                                : "the buoy's top standing upright under the water: the whole system is under "
+                                  "water, page 3, item 1")};
+}
+
+// A member wider than the water is deep is no column: its volume is at most that of a cylinder of
+// the element's length and the water depth's diameter. And its buoyancy, the weight of that volume
+// of water, is one the statics report prints: the largest volume, in hundredths, whose buoyancy as
+// the statics form it (the volume times the density over 1000, in 4 bytes) is at most
+// kLargestPrintedWeight.
+Range elementVolumeBounds(int k) {
+  const float d = depth();
+  const Range cylinder = atMost(0.25f * kPi * d * d * elementLength(k),
+                                "a cylinder of the element's length and the water depth's diameter");
+  if (!sound(waterDensityOf())) return cylinder;
+  const float perVolume = TPCM.DWATR / 1000.0f;
+  const double near = kLargestPrintedWeight / perVolume;
+  Range printed;
+  printed.high = foundNear(static_cast<float>(near), static_cast<float>(advisedReach(near, AmountForm::kFixed)),
+                           [perVolume, near] {
+                             const std::optional<double> largest = advisedMost(
+                                 near,
+                                 [perVolume](double shown) {
+                                   return typedValue(shown, AmountForm::kFixed) * perVolume <=
+                                          static_cast<float>(kLargestPrintedWeight);
+                                 },
+                                 AmountForm::kFixed);
+                             return largest ? printedAt(*largest, "a buoyancy that the statics report prints") : End{};
+                           });
+  return together(cylinder, printed);
+}
+// Measured from the element's lower end, a centre lies within the element.
+Range withinElement(int k) {
+  if (!sound(elementLength(k))) return {};
+  return between(0.0f, elementLength(k), "the element's length, item 2");
+}
+// A radius of gyration about the centre of gravity lies within the element's largest extent: its
+// length or the diameter of its volume.
+Range elementGyradius(int k) {
+  const float l = elementLength(k);
+  if (!sound(l)) return {};
+  const auto diameter = [l](float volume) { return 2.0f * std::sqrt(volume / (kPi * l)); };
+  // The volume, where it passes its own checks, only where its diameter exceeds the length.
+  float extent = l;
+  if (diameter(std::max(TPCM.BUOY(k), 0.0f)) > l) {
+    const float volume = leanedOn(TPCM.BUOY(k), Need::kNotNegative, elementVolume, k);
+    if (std::isfinite(volume)) extent = std::max(l, diameter(volume));
+  }
+  return atMost(extent, "the element's length or the diameter of its volume");
+}
+// The waterplane of the piercing element is no wider than the water is deep.
+Range waterplaneArea(int) {
+  const float d = depth();
+  return atMost(0.25f * kPi * d * d, "a circle of the water depth's diameter");
+}
+
+// An element's weight that the statics report prints, and for a buoyant riser its joint loads at no load.
+Range elementWeight(int k) {
+  const Range field = betweenPrinted(0.0f, kLargestPrintedWeight, "what the statics report prints");
+  if (!attachedRiser()) return field;
+  const Range joints = noLoadRowRoom(TPCM.TMASS(k), field, AmountForm::kMessage);
+  return joints.high.kind == EndKind::kNone ? field : together(field, joints);
+}
+// An element's volume within the column and a printed buoyancy, and for a buoyant riser its joint loads.
+Range elementVolume(int k) {
+  const Range bounds = elementVolumeBounds(k);
+  if (!attachedRiser()) return bounds;
+  const Range joints = noLoadRowRoom(TPCM.BUOY(k), bounds, AmountForm::kFixed);
+  return joints.high.kind == EndKind::kNone ? bounds : together(bounds, joints);
+}
+
+// The auxiliary offset table is interpolated in its loads: they rise from point to point.
+Range auxiliaryLoad(int k) {
+  const Range printed = horizontalLoad(k);
+  if (k < 2) return printed;
+  const float before = leanedOn(TPCM.AUXFOR(k - 1), Need::kNumber, horizontalLoad, k - 1);
+  if (!std::isfinite(before)) return printed;
+  return leaning(printed, {openAt(before,
+                                  [k] {
+                                    return "the load of point " + std::to_string(k - 1) +
+                                           ": the loads rise from point to point";
+                                  }),
+                           {}});
+}
+
+// Morison added-mass coefficients of members lie about 1 to 2, drag coefficients about 0.5 to 2;
+// 5 is well beyond any member in waves.
+Range memberCoefficient(int) { return between(0.0f, 5.0f); }
+
 // The attachment's hinge at the vessel (a yoke's, a hawser's, a pendular mass's): below the water no
 // deeper than the keel, and no deeper than the sea bed; above it, within the vessel's size (a ship's
 // length, another hull's extent; twice the longest ship built where the vessel's size is unsound, or
@@ -1412,6 +1517,7 @@ Range shipLength(int k) {
   return r;
 }
 
+// Attachment points on the vessel, one (0) or a hundredth of their member apart at least; a yoke's dynamics need two.
 Range attachmentSeparation(int k) {
   if (!attachmentArm()) return {};
   Range r = vesselStages() ? onVessel(k) : Range{};
@@ -1434,6 +1540,8 @@ Range attachmentSeparation(int k) {
   return together(r, sizes);
 }
 
+// ---- Angles ----
+
 // Headings, angles and steps of angles turn at most once either way.
 Range heading(int = 0) { return between(-360.0f, 360.0f, "degrees"); }
 // The yaw table's points lie a step apart: a step above 0 when the table is on.
@@ -1444,50 +1552,12 @@ Range yawStep(int k) {
   r.unit = " degrees";
   return r;
 }
+// A turn in radians, at most once either way.
 Range turnInRadians(int) { return between(-kTwoPi, kTwoPi, "radians"); }
 // An inclination of the base from the vertical, in radians, at most a right angle.
 Range baseInclination(int) { return between(-0.5f * kPi, 0.5f * kPi, "radians"); }
 
-// A default swell spectrum is a Gaussian about the grid period nearest its peak: the peak must lie
-// on the regular wave periods, where the Gaussian's own test places it: its grid position from 1 to
-// below n + 1. The slow drift takes a swell of any type at its grid period so too, and the free
-// column's dynamics from the third period (swellOffTheGrid, waves/sea_state).
-Range onPeriodGrid(std::int32_t type, bool swell = false) {
-  const int n = periods();
-  int first = type == kSpectrumDefaultSwell ? 1 : 0;
-  if (swell && anyRuns(kFreeDynamics)) first = 3;
-  else if (swell && anyRuns(kSlowDrift)) first = 1;
-  if (first == 0 || n < 2) return {};
-  for (const int i : {1, 2, n})
-    if (!std::isfinite(leanedOn(TPCM.T(i), Need::kPositive, period, i))) return {};  // their own findings
-  // A grid that does not rise has the run's own check of the grid (checkRunData).
-  if (!(TPCM.T(2) > TPCM.T(1)) || !(TPCM.T(n) > TPCM.T(1))) return {};
-  const auto onGrid = [n, first](float period) {
-    const float position = swellGridPosition(period);
-    return position >= static_cast<float>(first) && position < static_cast<float>(n + 1);
-  };
-  const float step = TPCM.T(2) - TPCM.T(1);
-  // The first figure that the test takes as typed, and the first one above it that it refuses:
-  // searched for a refusal's words only, the test deciding by itself.
-  const auto figure = [onGrid](float near, bool inside, bool low) {
-    return foundNear(near, static_cast<float>(advisedReach(near)), [=] {
-      const std::optional<double> at =
-          advisedLeast(near, [&](double shown) { return onGrid(typedValue(shown)) == inside; });
-      if (!at) return End{};
-      End e = low ? exactly(typedValue(*at), "page 14, item 2") : openAt(typedValue(*at), "page 14, item 2");
-      e.shown = amountText(*at);
-      return e;
-    });
-  };
-  Range r{figure(TPCM.T(1) + (static_cast<float>(first) - 1.5f) * step, true, true),
-          figure(TPCM.T(n) + 0.5f * step, false, false)};
-  r.noun = "a period on the regular wave periods,";
-  r.refuses = [onGrid](float x) { return !onGrid(x); };
-  return r;
-}
-Range seaPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.WAVTYP)); }
-Range swellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP, true)); }
-Range secondSwellPeakPeriod(int) { return together(period(), onPeriodGrid(TPCM.SWLTYP2, true)); }
+// ---- Loads: damping, load factors, wind and current ----
 
 // Damping in percent of critical: beyond critical a mode no longer oscillates.
 Range percentOfCritical(int) { return between(0.0f, 100.0f, "percent of critical"); }
@@ -1497,6 +1567,13 @@ Range percentOfLoad(int) { return between(0.0f, 100.0f, "percent"); }
 Range fraction(int) { return between(0.0f, 1.0f); }
 // A spectral density spreads a variance, which is not negative.
 Range density() { return {exactly(0.0f), {}}; }
+// The legacy point wind spectrum takes the density typed; the other wind spectra compute their own.
+Range windDensity(int) { return TPCM.WNDTYP == kLegacyPointWind ? density() : Range{}; }
+// The legacy point and band-limited current spectra take the density typed.
+Range currentDensity(int) {
+  const bool used = TPCM.CURTYP == kLegacyPointCurrent || TPCM.CURTYP == kBandLimitedCurrent;
+  return used ? density() : Range{};
+}
 // Enhancement, shape and shadowing factors scale a load model calibrated about 1: ten times is far
 // beyond any calibration.
 Range loadFactor(int) { return between(0.0f, 10.0f); }
@@ -1566,34 +1643,7 @@ Range inTheWater(int) {
   return between(0.0f, depth(), kDepth);
 }
 
-// The storm of the extreme statistics: the low-frequency report prints its hours as F4.1.
-Range stormHours(int) { return betweenPrinted(0.0f, 99.9, "hours: what the low-frequency report prints"); }
-
-// The spectra's shapes. A JONSWAP peak factor of 1 is the Pierson-Moskowitz sea, and measured seas
-// stay far below 20.
-Range peakFactorOf(bool used) { return used ? between(1.0f, 20.0f) : Range{}; }
-// A JONSWAP width divides the distance from the peak; above 1 it exceeds the peak frequency itself.
-Range peakWidthOf(bool used) { return used ? Range{openAt(0.0f), rounded(1.0f)} : Range{}; }
-Range seaPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.WAVTYP)); }
-Range seaPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.WAVTYP)); }
-Range swellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP)); }
-Range swellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP)); }
-Range secondSwellPeakFactor(int) { return peakFactorOf(hasJonswapShape(TPCM.SWLTYP2)); }
-Range secondSwellPeakWidth(int) { return peakWidthOf(hasJonswapShape(TPCM.SWLTYP2)); }
-// The default swell's Gaussian divides by its relative width; a width above 1 reaches zero frequency.
-Range seaWidth(int) { return peakWidthOf(hasBandwidth(TPCM.WAVTYP)); }
-Range swellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP)); }
-Range secondSwellWidth(int) { return peakWidthOf(hasBandwidth(TPCM.SWLTYP2)); }
-// The Ochi-Hubble shape enters through its gamma function, which holds above 0 up to 34.5.
-Range ochiShape(int) { return {openAt(0.0f), rounded(kLargestOchiLambda)}; }
-// The cosine power of the spreading enters through gamma functions of (p + 2) / 2, which hold up
-// to 34.5.
-Range spreadingIndex(int) { return between(0.0f, kLargestSpreadingIndex); }
-// Page 15 and its listing print the sector as F8.2; beyond a turn the energy comes from all sides.
-Range spreadingSector(int) { return betweenPrinted(0.0f, 99999.99, "degrees: what page 15 prints"); }
-
-// ---- The rules ----
-
+// ---- The rules: what a value needs, where it is edited, and the shape of each table's rows ----
 
 bool meets(float value, Need need) {
   if (!std::isfinite(value)) return false;
@@ -1651,373 +1701,11 @@ struct FloatValue {
 
 Need needOf(const FloatValue& v) { return v.needOf != nullptr ? v.needOf() : v.need; }
 
-constexpr Where kMember{.member = true};
-
-constexpr FloatValue kFloatValues[] = {
-    // Page 1, site.
-    {"Site water depth", {1, 4}, Need::kPositive, {{kEveryStage}}, [](int) -> float& { return TPCM.DEPTH; }, one,
-     false, siteDepth},
-    {"Water density", {1, 5}, Need::kPositive, {{kEveryStage}}, [](int) -> float& { return TPCM.DWATR; }, one, false,
-     waterDensity},
-    // Page 2, SALM information. A buoyant riser's judge in the slow drift reads the table's largest load
-    // and its offset step too.
-    {"Maximum horizontal load on Salm", {2, 2}, Need::kPositive,
-     {{kStatics | kSlowDrift | kLowFrequencyReport, tableLoads}},
-     [](int) -> float& { return TPCM.TLOAD; }, one, false, horizontalLoad},
-    {"Offset increment for static offset table", {2, 3}, Need::kNotNegative, {{kStatics | kSlowDrift}},
-     [](int) -> float& { return TPCM.OFFINC; }, one, false, offsetStep},
-    {"Water plane area of water-piercing element", {2, 5}, Need::kNotNegative, {{kStatics | kFreeDynamics}},
-     [](int) -> float& { return TPCM.WPAPRC; }, one, false, waterplaneArea},
-    // The default coefficients of the members: the dynamics' report prints them, and the drag one
-    // sets the drag of the column's end.
-    {"Default added mass coefficient", {2, 7}, Need::kNotNegative, {{kDynamics}},
-     [](int) -> float& { return TPCM.COFMAS; }, one, false, memberCoefficient},
-    {"Default square-law drag coefficient", {2, 8}, Need::kNotNegative, {{kDynamics}},
-     [](int) -> float& { return TPCM.COFDMP; }, one, false, memberCoefficient},
-    // Page 3, SALM elements.
-    {"Element length", {3, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.SLEN(k); },
-     elements, true, columnElement, AmountForm::kMessage, submergedElement},
-    {"Total volume", {3, 3}, Need::kNotNegative, {{kEveryStage}}, [](int k) -> float& { return TPCM.BUOY(k); },
-     elements, true, elementVolume, AmountForm::kFixed},
-    {"Centroid of volume", {3, 4}, Need::kNumber, {{kEveryStage}}, [](int k) -> float& { return TPCM.CBUOY(k); },
-     elements, true, withinElement},
-    {"Total dry weight of element", {3, 5}, Need::kNotNegative, {{kEveryStage}},
-     [](int k) -> float& { return TPCM.TMASS(k); }, elements, true, elementWeight},
-    {"Center of gravity", {3, 6}, Need::kNumber, {{kEveryStage}}, [](int k) -> float& { return TPCM.CGSALM(k); },
-     elements, true, withinElement},
-    {"Gyradius of element", {3, 8}, Need::kNotNegative, {{kStatics | kDynamics}},
-     [](int k) -> float& { return TPCM.GYRAD(k); }, elements, true, elementGyradius},
-    {"Added mass coefficient of element", {3, 9}, Need::kNotNegative, {{kStatics | kDynamics}},
-     [](int k) -> float& { return TPCM.COFMST(k); }, elements, true, memberCoefficient},
-    {"Effective drag coefficient of element", {3, 10}, Need::kNotNegative, {{kDynamics}},
-     [](int k) -> float& { return TPCM.COFDMT(k); }, elements, true, memberCoefficient},
-    {"Yoke to waterline height at vessel", {3, 14, 1}, Need::kNumber, {{kStatics | kVessel}},
-     [](int) -> float& { return TPCM.YOKEHT; }, one, false, yokeHeight, AmountForm::kMessage, submergedAttachment},
-    {"X-Coordinate of Salm attachment", {3, 14, 2}, Need::kNumber, {{kVessel | kAttachedDynamics}},
-     [](int) -> float& { return TPCM.XSALM; }, one, false, onVessel},
-    {"Separation of attachment points", {3, 14, 3}, Need::kNumber, {{kVessel | kAttachedDynamics}},
-     [](int) -> float& { return TPCM.PNDARM; }, one, false, attachmentSeparation},
-    {"Auxiliary static offset table load", {3, 11}, Need::kNumber, {{kStatics | kSlowDrift, auxiliaryTable}},
-     [](int k) -> float& { return TPCM.AUXFOR(k); }, tablePoints, false, auxiliaryLoad},
-    {"Equilibrium yaw angle", {3, 13}, Need::kNumber, {{kSlowDrift}}, [](int) -> float& { return TPCM.EQLYAW; }, one,
-     false, heading},
-    {"Yaw increment to use in yaw table", {3, 14}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.YAWINC; }, one, false, yawStep},
-    {"Version of the program that stored the data set VERNO", {0, 0, 0, 217}, Need::kNumber, {{kStatics}},
-     [](int) -> float& { return TPCM.VERNO; }, one},
-    {"Base inclination ANCHOR", {0, 0, 0, 2373}, Need::kNumber, {{kStatics}},
-     [](int) -> float& { return TPCM.ANCHOR; }, one, false, baseInclination},
-    {"Yoke angle offset YOKVES", {0, 0, 0, 2376}, Need::kNumber,
-     {{kSlowDrift | kLowFrequencyReport | kAttachedDynamics}},
-     [](int) -> float& { return TPCM.YOKVES; }, one, false, turnInRadians},
-    // Page 4, low-frequency dynamics.
-    {"Surge damping (percent of critical)", {4, 3}, Need::kPositive,
-     {{kSlowDrift | kLowFrequencyReport, surgeDampingOn}}, [](int) -> float& { return TPCM.SGLFDP; }, one, false,
-     percentOfCritical},
-    {"Sway damping (percent of critical)", {4, 5}, Need::kPositive, {{kSlowDrift | kLowFrequencyReport, swayDampingOn}},
-     [](int) -> float& { return TPCM.SWLFDP; }, one, false, percentOfCritical},
-    {"Yaw damping (percent of critical)", {4, 7}, Need::kPositive, {{kSlowDrift | kLowFrequencyReport, yawDampingOn}},
-     [](int) -> float& { return TPCM.YWLFDP; }, one, false, percentOfCritical},
-    // Page 5, vessel hydrostatics: the hull models of the vessel passes (and of the slow drift, which
-    // reruns them), the slow drift and its report.
-    {"Vessel displacement", {5, 1}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.DISPL; }, one, false,
-     displacement},
-    {"Transverse metacentric height (KMT)", {5, 2}, Need::kPositive, {{kVessel}},
-     [](int) -> float& { return TPCM.TVKMT; }, one, false, transverseMetacentre, AmountForm::kMessage, transverseBox},
-    {"Longitudinal metacentric height (KML)", {5, 3}, Need::kPositive, {{kVessel}},
-     [](int) -> float& { return TPCM.TVKML; }, one, false, longitudinalMetacentre, AmountForm::kMessage,
-     longitudinalBox},
-    {"Vertical center of buoyancy (VKB)", {5, 4}, Need::kNumber, {{kVessel}}, [](int) -> float& { return TPCM.TVKB; },
-     one, false, buoyancyCentre},
-    {"Vertical center of gravity (VKG)", {5, 5}, Need::kNumber, {{kVessel}}, [](int) -> float& { return TPCM.TVKG; },
-     one, false, gravityCentre, AmountForm::kMessage, discCylinder},
-    {"LCG-to-Midships distance", {5, 6}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.CG_to_Midship; }, one, false, onVessel},
-    {"Vessel water plane area", {5, 7}, Need::kNotNegative, {{kVessel}}, [](int) -> float& { return TPCM.AWP; }, one,
-     false, hullWaterplane},
-    {"Length of vessel at waterline", {5, 8}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.LWL; },
-     one, false, shipLength},
-    {"Beam of vessel at waterline", {5, 9}, Need::kPositive, {{kVessel}}, [](int) -> float& { return TPCM.BWL; }, one,
-     false, vesselBeam},
-    // The statics hold a buoyant riser's top at the keel.
-    {"Mean vessel draft", {5, 10}, Need::kPositive, {{kVessel}, {kStatics, attachedRiser}},
-     [](int) -> float& { return TPCM.DRAFT; }, one, false, draft, AmountForm::kMessage, semiDraft},
-    // The hull-member table of a column-stabilised hull: the hull model of the vessel passes (and of
-    // the slow drift, which reruns them) and the slow drift's drag of the members.
-    {"Lower end x-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLB(1, k); }, hullMemberCount, true, onVessel},
-    {"Lower end y-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLB(2, k); }, hullMemberCount, true, onVessel},
-    {"Lower end height above the keel", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLB(3, k); }, hullMemberCount, true, onVessel},
-    {"Upper end x-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLT(1, k); }, hullMemberCount, true, onVessel},
-    {"Upper end y-coordinate", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLT(2, k); }, hullMemberCount, true, onVessel},
-    {"Upper end height above the keel", kMember, Need::kNumber, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.RCYLT(3, k); }, hullMemberCount, true, onVessel},
-    {"Cross-section area", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.XAREA(k); }, hullMemberCount, true, memberSection},
-    {"Section dimension 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.DIAMS(1, k); }, hullMemberCount, true, memberDimension},
-    {"Section dimension 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.DIAMS(2, k); }, hullMemberCount, true, memberDimension},
-    {"Length dimension", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.DIAMS(3, k); }, hullMemberCount, true, memberDimension},
-    {"Added mass coefficient along axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCM(1, k); }, hullMemberCount, true},
-    {"Added mass coefficient along axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCM(2, k); }, hullMemberCount, true},
-    {"Added mass coefficient along axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCM(3, k); }, hullMemberCount, true},
-    {"Added inertia coefficient about axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCMI(1, k); }, hullMemberCount, true},
-    {"Added inertia coefficient about axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCMI(2, k); }, hullMemberCount, true},
-    {"Added inertia coefficient about axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCMI(3, k); }, hullMemberCount, true},
-    {"Drag coefficient along axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCD(1, k); }, hullMemberCount, true, memberCoefficient},
-    {"Drag coefficient along axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCD(2, k); }, hullMemberCount, true, memberCoefficient},
-    {"End drag coefficient", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCD(3, k); }, hullMemberCount, true, memberCoefficient},
-    {"Rotational drag coefficient about axis 1", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCDI(1, k); }, hullMemberCount, true, memberCoefficient},
-    {"Rotational drag coefficient about axis 2", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCDI(2, k); }, hullMemberCount, true, memberCoefficient},
-    {"Rotational drag coefficient about axis 3", kMember, Need::kNotNegative, {{kVessel, memberHull}},
-     [](int k) -> float& { return TPCM.CYLCDI(3, k); }, hullMemberCount, true, memberCoefficient},
-    // Page 6, vessel inertia and motion.
-    {"Pitch Gyradius", {6, 1}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.PGYR; }, one, false,
-     vesselGyradius},
-    {"Roll Gyradius", {6, 2}, Need::kPositive, {{kVesselPasses}}, [](int) -> float& { return TPCM.RGYR; }, one, false,
-     rollGyradius},
-    {"Yaw Gyradius", {6, 3}, Need::kPositive, {{kVesselPasses | kSlowDrift}}, [](int) -> float& { return TPCM.TYGYR; },
-     one, false, yawGyradius},
-    {"Bilge radius at maximum beam station", {6, 4}, Need::kNotNegative, {{kVesselPasses}},
-     [](int) -> float& { return TPCM.BILGR; }, one, false, halfBeam},
-    {"Bilge keel length", {6, 6}, Need::kNotNegative, {{kVesselPasses, bilgeKeelOn}},
-     [](int) -> float& { return TPCM.TKEEL; }, one, false, vesselGyradius},
-    {"Bilge keel width", {6, 7}, Need::kNotNegative, {{kVesselPasses, bilgeKeelOn}},
-     [](int) -> float& { return TPCM.RKEEL; }, one, false, halfBeam},
-    {"Inboard keel-to-vessel centerline distance", {6, 8}, Need::kNumber, {{kVesselPasses, bilgeKeelOn}},
-     [](int) -> float& { return TPCM.DKEEL; }, one, false, halfBeam},
-    {"Vessel speed", {6, 9}, Need::kNumber, {{kVessel}}, [](int) -> float& { return TPCM.TVFWD; }, one, false,
-     vesselSpeed, AmountForm::kMessage, nullptr, &kKnots},
-    {"Global direction of vessel motion", {6, 10}, Need::kNumber, {{kVessel | kAttachedDynamics}},
-     [](int) -> float& { return TPCM.VGLDIR; }, one, false, heading},
-    {"Trim angle", {6, 11}, Need::kNumber, {{kVesselPasses}}, [](int) -> float& { return TPCM.TRIMDG; }, one, false,
-     hullAngle},
-    {"Heel angle", {6, 12}, Need::kNumber, {{kVesselPasses}}, [](int) -> float& { return TPCM.HEELDG; }, one, false,
-     hullAngle},
-    // Page 7, damping and periods given by the user: the hull models.
-    {"Heave damping (percent of critical)", {7, 2}, Need::kPositive, {{kVesselPasses, heaveDampingOn}},
-     [](int) -> float& { return TPCM.HVDAMP; }, one, false, percentOfCritical},
-    {"Pitch damping (percent of critical)", {7, 4}, Need::kPositive, {{kVesselPasses, pitchDampingOn}},
-     [](int) -> float& { return TPCM.PTDAMP; }, one, false, percentOfCritical},
-    {"Roll damping (percent of critical)", {7, 6}, Need::kPositive, {{kVesselPasses, rollDampingOn}},
-     [](int) -> float& { return TPCM.RLDAMP; }, one, false, percentOfCritical},
-    {"Heave period", {7, 8}, Need::kPositive, {{kVesselPasses, heavePeriodOn}},
-     [](int) -> float& { return TPCM.HEVPRD; }, one, false, period},
-    {"Pitch period", {7, 10}, Need::kPositive, {{kVesselPasses, pitchPeriodOn}},
-     [](int) -> float& { return TPCM.PITPRD; }, one, false, period},
-    {"Roll period", {7, 12}, Need::kPositive, {{kVesselPasses, rollPeriodOn}},
-     [](int) -> float& { return TPCM.ROLPRD; }, one, false, period},
-    // Page 8, vessel low-frequency loads: the slow drift's loads and its report.
-    {"Freeboard-Based Load", {8, 7}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport, windTanker}},
-     [](int) -> float& { return TPCM.LOADED; }, one, false, percentOfLoad},
-    {"Wind Bow Interpolation Factor", {8, 8}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, windTanker}},
-     [](int) -> float& { return TPCM.BOWWND; }, one, false, fraction},
-    {"Draft-Based Load", {8, 17}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.DFTPCT; }, one, false, percentOfLoad},
-    {"Current Bow Interpolation Factor", {8, 18}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.BOWCUR; }, one, false, fraction},
-    {"Head-on shadowing & geometry factor", {8, 27}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.XSHDOW; }, one, false, loadFactor},
-    {"Beam-on shadowing & geometry factor", {8, 28}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.YSHDOW; }, one, false, loadFactor},
-    {"Vessel Deadweight", {8, 31}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport, windTanker}},
-     [](int) -> float& { return TPCM.DWTONS; }, one, false, deadweight},
-    // Page 9, external force.
-    {"X force component", {9, 2}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, externalForceOn}},
-     [](int) -> float& { return TPCM.XVFRC; }, one},
-    {"Y force component", {9, 3}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, externalForceOn}},
-     [](int) -> float& { return TPCM.YVFRC; }, one},
-    {"Applied moment (force couple) value", {9, 4}, Need::kNumber,
-     {{kSlowDrift | kLowFrequencyReport, externalForceOn}},
-     [](int) -> float& { return TPCM.VESMOM; }, one},
-    {"Applied force X-coordinate", {9, 6}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, externalForceOn}},
-     [](int) -> float& { return TPCM.XVLOC; }, one, false, onVessel},
-    {"Applied force Y-coordinate", {9, 7}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, externalForceOn}},
-     [](int) -> float& { return TPCM.YVLOC; }, one, false, onVessel},
-    // Page 10, areas and enhancement factors: the slow drift's loads and its report. The heights of the
-    // areas' centroids above the keel (items 4, 7, 14 and 17) no stage reads.
-    {"Wind head-on effective drag area", {10, 2}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.TXWNDA; }, one, false, vesselArea},
-    {"Wind head-on drag area centroid (y)", {10, 3}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.XWARM; }, one, false, onVessel},
-    {"Wind beam-on effective drag area", {10, 5}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.TYWNDA; }, one, false, vesselArea},
-    {"Wind beam-on drag area centroid (x)", {10, 6}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.YWARM; }, one, false, onVessel},
-    {"Wind force enhancement factor", {10, 8}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.TWNDCF; }, one, false, loadFactor},
-    {"Current head-on effective drag area", {10, 12}, Need::kNotNegative,
-     {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.TXCURA; }, one, false, vesselArea},
-    {"Current head-on drag area centroid (y)", {10, 13}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.XCARM; }, one, false, onVessel},
-    {"Current beam-on effective drag area", {10, 15}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.TYCURA; }, one, false, vesselArea},
-    {"Current beam-on drag area centroid (x)", {10, 16}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.YCARM; }, one, false, onVessel},
-    {"Current force enhancement factor", {10, 18}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.CURFAC; }, one, false, loadFactor},
-    {"Bow shape factor", {10, 21}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.BOWFAC; }, one, false, loadFactor, AmountForm::kMessage, bowEnd},
-    {"Stern shape factor", {10, 22}, Need::kNotNegative, {{kSlowDrift}}, [](int) -> float& { return TPCM.STRNFC; },
-     one, false, loadFactor, AmountForm::kMessage, sternEnd},
-    {"Wave reflection HEAD-ON enhancement factor", {10, 23}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVFCX; }, one, false, loadFactor},
-    {"Wave reflection BEAM-ON enhancement factor", {10, 24}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVFCY; }, one, false, loadFactor},
-    {"Wave reflection MOMENT enhancement factor", {10, 25}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVFCM; }, one, false, loadFactor},
-    {"Variable wave reflection enhancement factor", {10, 26}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport}},
-     [](int) -> float& { return TPCM.VWDFAC; }, one, false, loadFactor},
-    {"Wave absorption HEAD-ON enhancement factor", {10, 31}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVDGCX; }, one, false, loadFactor},
-    {"Wave absorption BEAM-ON enhancement factor", {10, 32}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVDGCY; }, one, false, loadFactor},
-    {"Wave absorption MOMENT enhancement factor", {10, 33}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.WVDGCM; }, one, false, loadFactor},
-    {"Variable wave absorption enhancement factor", {10, 34}, Need::kNotNegative, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.VWDRGFC; }, one, false, loadFactor},
-    // Page 11, wind: the slow drift and its report.
-    {"Wind speed", {11, 1}, Need::kNotNegative, {{kSlowDrift | kLowFrequencyReport, windOn}},
-     [](int) -> float& { return TPCM.WNDSPD; }, one, false, windSpeed},
-    {"Wind heading", {11, 2}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, windOn}},
-     [](int) -> float& { return TPCM.WNDHDG; }, one, false, heading},
-    {"Wind speed spectral density", {11, 3}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, windOn}},
-     [](int) -> float& { return TPCM.WNDDEN; }, one, false,
-     [](int) { return TPCM.WNDTYP == kLegacyPointWind ? density() : Range{}; }},
-    {"A.P.I. wind spectrum parameter", {11, 3}, Need::kNumber, {{kSlowDrift, windOn}},
-     [](int) -> float& { return TPCM.APIPRM; }, one, false, apiParameter},
-    {"N.P.D. Spectral Evaluation Height", {11, 3}, Need::kNumber, {{kSlowDrift, windOn}},
-     [](int) -> float& { return TPCM.WSPEC_HGT; }, one, false, npdHeight},
-    // Page 12, current. The wave-frequency dynamics drag the members through the current too. The
-    // fraction of item 7 no stage reads.
-    {"Current speed", {12, 1}, Need::kNotNegative, {{kVessel | kDynamics, currentOn}},
-     [](int) -> float& { return TPCM.CURSPD; }, one, false, knotsOfCurrent},
-    {"Current heading", {12, 2}, Need::kNumber, {{kVessel, currentOn}}, [](int) -> float& { return TPCM.CURHDG; }, one,
-     false, heading},
-    {"Current profile depth", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.DPTHI(k); }, profileRows, false, inTheWater, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-    {"Current profile speed", {12, 5}, Need::kNumber, {{kCurrentProfile, currentTableOn}},
-     [](int k) -> float& { return TPCM.VELI(k); }, profileRows, false, knotsOfCurrent, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-    {"Current speed spectral density", {12, 6}, Need::kNumber, {{kSlowDrift | kLowFrequencyReport, currentOn}},
-     [](int) -> float& { return TPCM.CURDEN; }, one, false,
-     [](int) {
-       const bool used = TPCM.CURTYP == kLegacyPointCurrent || TPCM.CURTYP == kBandLimitedCurrent;
-       return used ? density() : Range{};
-     }},
-    // Page 14, regular waves.
-    // The run checks its grid of periods before any stage, whichever stages follow.
-    {"Regular wave period", {14, 2}, Need::kPositive, {{kEveryStage}}, [](int k) -> float& { return TPCM.T(k); },
-     periods, false, period, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-    {"Wave height or slope", {14, 4}, Need::kNotNegative, {{kWaves}}, [](int) -> float& { return TPCM.SLPHT; }, one,
-     false, heightOrSlope},
-    {"Wave heading", {14, 6}, Need::kNumber, {{kWaves}}, [](int k) -> float& { return TPCM.WAVHDG(k); }, waveHeadings,
-     false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-    // Page 15, irregular waves.
-    {"Wave heading", {15, 4}, Need::kNumber, {{kWaves, randomSeaOn}}, [](int k) -> float& { return TPCM.SEAHDG(k); },
-     seaHeadings, false, heading, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-    {"Significant height", {15, 6}, Need::kPositive, {{kWaves, randomSeaOn}},
-     [](int k) -> float& { return TPCM.SWHT(k); }, seaRows, false, significantHeight},
-    {"Spectrum peak period", {15, 7}, Need::kPositive, {{kWaves, seaPeriodsOn}},
-     [](int k) -> float& { return TPCM.SIGPD(k); }, seaRows, false, seaPeakPeriod},
-    {"Spectral bandwidth parameter", {15, 8}, Need::kNotNegative, {{kWaves, randomSeaOn}},
-     [](int) -> float& { return TPCM.WAVWID; }, one, false, seaWidth},
-    {"JONSWAP \"Gamma\" Parameter", {15, 8}, Need::kNotNegative, {{kWaves, randomSeaOn}},
-     [](int) -> float& { return TPCM.JONGAM; }, one, false, seaPeakFactor},
-    {"JONSWAP \"Sigma a\" Shape Parameter", {15, 9}, Need::kNotNegative, {{kWaves, randomSeaOn}},
-     [](int) -> float& { return TPCM.JONPL; }, one, false, seaPeakWidth},
-    {"JONSWAP \"Sigma b\" Shape Parameter", {15, 10}, Need::kNotNegative, {{kWaves, randomSeaOn}},
-     [](int) -> float& { return TPCM.JONPG; }, one, false, seaPeakWidth},
-    {"Component Lambda Value", {15, 8}, Need::kNumber, {{kWaves, ochiHubbleSeaOn}},
-     [](int k) -> float& { return TPCM.OCHI_LAMBDA(k); }, ochiComponents, false, ochiShape},
-    // The vessel response normalises the spreading of the sea whether or not the sea is spread, and
-    // the free column's dynamics tell a spread sea by the index.
-    {"Wave spreading index", {15, 21}, Need::kNotNegative, {{kVesselPasses | kFreeDynamics}, {kWaves, spreadSeaOn}},
-     [](int) -> float& { return TPCM.COSEXP; }, one, false, spreadingIndex},
-    // The vessel passes read the sector whether or not the sea is spread: any number will do while it
-    // is not, but one they can compute with; a spread sea's energy needs a sector.
-    {"Sector size containing wave energy", {15, 22}, Need::kNumber,
-     {{kVessel | kAttachedDynamics, spreadSeaOn}, {kVesselPasses, unspreadSea}},
-     [](int) -> float& { return TPCM.ANGSEC; }, one, false, spreadingSector, AmountForm::kMessage, nullptr, nullptr,
-     [] { return spreadSeaOn() ? Need::kPositive : Need::kNumber; }},
-    // Page 16, swell.
-    {"Swell heading", {16, 4}, Need::kNumber, {{kWaves, swellOn}}, [](int) -> float& { return TPCM.SWLHDG; }, one,
-     false, heading},
-    {"Swell significant height", {16, 6}, Need::kPositive, {{kWaves, swellOn}},
-     [](int) -> float& { return TPCM.SWELHT; }, one, false, swellHeight},
-    {"Swell peak period", {16, 7}, Need::kPositive, {{kWaves, swellOn}}, [](int) -> float& { return TPCM.SWELPD; },
-     one, false, swellPeakPeriod},
-    {"Swell spectral bandwidth parameter", {16, 8}, Need::kNotNegative, {{kWaves, swellOn}},
-     [](int) -> float& { return TPCM.SWLWID; }, one, false, swellWidth},
-    {"Swell JONSWAP \"Gamma\" Parameter", {16, 8}, Need::kNotNegative, {{kWaves, swellOn}},
-     [](int) -> float& { return TPCM.JONGAM_SWL; }, one, false, swellPeakFactor},
-    {"Swell JONSWAP \"Sigma a\" Shape Parameter", {16, 9}, Need::kNotNegative, {{kWaves, swellOn}},
-     [](int) -> float& { return TPCM.JONPL_SWL; }, one, false, swellPeakWidth},
-    {"Swell JONSWAP \"Sigma b\" Shape Parameter", {16, 10}, Need::kNotNegative, {{kWaves, swellOn}},
-     [](int) -> float& { return TPCM.JONPG_SWL; }, one, false, swellPeakWidth},
-    {"Second swell heading", {16, 24}, Need::kNumber, {{kWaves, secondSwellOn}},
-     [](int) -> float& { return TPCM.SWLHDG2; }, one, false, heading},
-    {"Second swell significant height", {16, 26}, Need::kPositive, {{kWaves, secondSwellOn}},
-     [](int) -> float& { return TPCM.SWELHT2; }, one, false, secondSwellHeight},
-    {"Second swell peak period", {16, 27}, Need::kPositive, {{kWaves, secondSwellOn}},
-     [](int) -> float& { return TPCM.SWELPD2; }, one, false, secondSwellPeakPeriod},
-    {"Second swell spectral bandwidth parameter", {16, 28}, Need::kNotNegative, {{kWaves, secondSwellOn}},
-     [](int) -> float& { return TPCM.SWLWID2; }, one, false, secondSwellWidth},
-    {"Second swell JONSWAP \"Gamma\" Parameter", {16, 28}, Need::kNotNegative, {{kWaves, jonswapSecondSwellOn}},
-     [](int) -> float& { return TPCM.JONGAM_SWL2; }, one, false, secondSwellPeakFactor},
-    {"Second swell JONSWAP \"Sigma a\" Shape Parameter", {16, 29}, Need::kNotNegative, {{kWaves, jonswapSecondSwellOn}},
-     [](int) -> float& { return TPCM.JONPL_SWL2; }, one, false, secondSwellPeakWidth},
-    {"Second swell JONSWAP \"Sigma b\" Shape Parameter", {16, 30}, Need::kNotNegative, {{kWaves, jonswapSecondSwellOn}},
-     [](int) -> float& { return TPCM.JONPG_SWL2; }, one, false, secondSwellPeakWidth},
-    // Page 17, output options. The storm's hours: the vessel passes' design wave, the slow drift's
-    // storm peak (and a buoyant riser's judge), the low-frequency report and the dynamics' statistics.
-    {"Storm duration", {17, 51}, Need::kNumber, {{kWaves}}, [](int) -> float& { return TPCM.DURATN; }, one, false,
-     stormHours},
-    // Words that no page shows: kept from the defaults or from another program. The slow drift's
-    // current model reads them (the sway factor upstream no stage reads).
-    {"Surge current factor XCURNTDN", {0, 0, 0, 1652}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.XCURNTDN; }, one, false, loadFactor},
-    {"Surge current factor XCURNTUP", {0, 0, 0, 1653}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.XCURNTUP; }, one, false, loadFactor},
-    {"Sway current factor YCURNTDN", {0, 0, 0, 1654}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.YCURNTDN; }, one, false, loadFactor},
-    {"Current modification factor MUNKFAC1", {0, 0, 0, 1656}, Need::kNumber, {{kSlowDrift}},
-     [](int) -> float& { return TPCM.MUNKFAC1; }, one, false, addedFactor},
-    {"Vessel point coordinate RACC", {0, 0, 0, 905}, Need::kNumber, {{kVesselPasses}},
-     [](int k) -> float& { return TPCM.RACC((k - 1) % 3 + 1, (k - 1) / 3 + 1); }, [] { return 3 * vesselPoints(); },
-     false, onVessel, AmountForm::kMessage, nullptr, nullptr, nullptr, true},
-};
-
 // A range of whole numbers; one number with what asks for it where `low` is `high`.
 struct IntRange {
   std::int32_t low, high;
   std::string_view why = {};
 };
-
-// The attached column's dynamics read the yoke's motions from the file YOKEMOT, which the vessel
-// passes write only for the tanker on the yoke (ISPM 1); for it the run takes the yoke's hinge as
-// the first vessel point, with its displacements.
-IntRange vesselConfigurations() {
-  if (attachedDynamics()) return {1, 1, "for the wave-frequency dynamics (the yoke's motions in YOKEMOT)"};
-  return {0, 8};
-}
 
 // One integer count or code with its tabled range.
 struct IntValue {
@@ -2031,91 +1719,6 @@ struct IntValue {
   IntRange (*range)() = nullptr;    // the range, where the data set narrows it
 };
 
-constexpr IntValue kIntValues[] = {
-    {"Unit system NUNTS (0 English, 1 metric)", {1, 3}, 0, 1, {{kEveryStage}},
-     []() -> std::int32_t& { return TPCM.NUNTS; }},
-    {"Number of Salm elements", {2, 1}, 0, kMaxSalmElements, {{kEveryStage}},
-     []() -> std::int32_t& { return TPCM.NELEM; }},
-    {"Number of points in interpolation table", {2, 4}, 2, kMaxTablePoints, {{kEveryStage}},
-     []() -> std::int32_t& { return TPCM.NUMTAB; }, false, "which stands for 2"},
-    {"Vessel configuration ISPM", {0, 0, 0, 118}, 0, 8, {{kVessel}}, []() -> std::int32_t& { return TPCM.ISPM; }, false,
-     {}, vesselConfigurations},
-    {"Number of vessel points NACC", {0, 0, 0, 754}, 0, 149, {{kVessel}}, []() -> std::int32_t& { return TPCM.NACC; }},
-    {"Number of sea components", {15, 6}, 1, 6, {{kWaves, randomSeaOn}}, []() -> std::int32_t& { return TPCM.NPARM; }},
-    {"Number of sea headings", {15, 4}, 0, 37, {{kWaves, randomSeaOn}}, []() -> std::int32_t& { return TPCM.NSEAHG; }},
-    // The vessel response spreads its weights over the wedges whether or not the sea is random.
-    {"Number of angular wedges", {15, 23}, 0, 36, {{kVessel}, {kWaves, randomSeaOn}},
-     []() -> std::int32_t& { return TPCM.NA; }},
-    {"Number of points in current profile", {12, 4}, 1, 5, {{kCurrentProfile, currentTableOn}},
-     []() -> std::int32_t& { return TPCM.NCURNT; }},
-    // The codes that choose a branch of a stage: each within the choices of its page.
-    {"Submergence option WETYOK (options 2 to 8 of the page as 0 to 6)", {3, 1}, kSubmergenceNone, kLastSubmergence,
-     {{kStatics | kDynamics}}, []() -> std::int32_t& { return TPCM.WETYOK; }},
-    {"Type of attachment to vessel IARCO (-1 free Salm, 0 to 4 the attachments)", {3, 13}, kFreeSalm, kLastAttachment,
-     {{kEveryStage}}, []() -> std::int32_t& { return TPCM.IARCO; }, true},
-    {"Number of regular-wave headings NDIR", {0, 0, 0, 168}, 0, 12, {{kVessel}},
-     []() -> std::int32_t& { return TPCM.NDIR; }},
-    {"Number of Ochi-Hubble wave components", {15, 5}, 1, kOchiComponents, {{kWaves, ochiHubbleSeaOn}},
-     []() -> std::int32_t& { return TPCM.N_OCHI_COMP; }},
-    {"Wind spectrum type", {11, 3}, kDavenportWind, kLastWindSpectrum, {{kSlowDrift | kLowFrequencyReport, windOn}},
-     []() -> std::int32_t& { return TPCM.WNDTYP; }},
-    {"Current variation with depth", {12, 3}, 0, 3, {{kCurrentProfile, currentOn}},
-     []() -> std::int32_t& { return TPCM.LCSTCR; }},
-    {"Current spectrum type (the list's number less 1)", {12, 6}, kSteadyCurrent, kLastCurrentSpectrum,
-     {{kSlowDrift | kLowFrequencyReport, currentOn}}, []() -> std::int32_t& { return TPCM.CURTYP; }},
-    {"Create plotter file IPLOTS (2 adds the curves)", {18, 11}, 0, 2, {{kStatics | kVesselPasses | kDynamics}},
-     []() -> std::int32_t& { return TPCM.IPLOTS; }},
-    // Switches that a stage tests for 1 as well as for 0: other values would turn them on in one
-    // place and off in another.
-    {"Simulate wind", {10, 1}, 0, 1, {{kVessel}}, []() -> std::int32_t& { return TPCM.LWIND; }},
-    {"Simulate current", {10, 11}, 0, 1, {{kWaves}}, []() -> std::int32_t& { return TPCM.LCURNT; }},
-    {"Heave damping is (1 specified)", {7, 1}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LHVDMP; }},
-    {"Pitch damping is (1 specified)", {7, 3}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LPTDMP; }},
-    {"Roll damping is (1 specified)", {7, 5}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LRLDMP; }},
-    {"Heave period is (1 specified)", {7, 7}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LHVPRD; }},
-    {"Pitch period is (1 specified)", {7, 9}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LPTPRD; }},
-    {"Roll period is (1 specified)", {7, 11}, 0, 1, {{kVesselPasses}}, []() -> std::int32_t& { return TPCM.LRLPRD; }},
-    {"Feedback mooring forces to wave-frequency motions", {7, 13}, 0, 1, {{kVesselPasses, discBuoy}},
-     []() -> std::int32_t& { return TPCM.MORFBK; }},
-    {"Apply current correction to drift forces", {8, 26}, 0, 1, {{kSlowDrift}},
-     []() -> std::int32_t& { return TPCM.CURCOR; }},
-    {"Salm extension drives the excitation (1 extension, 0 waves)", {13, 1}, 0, 1, {{kWaves}},
-     []() -> std::int32_t& { return TPCM.LEXTND; }},
-    {"Use constant wave height or wave slope (1 slope, 0 height)", {14, 3}, 0, 1, {{kWaves}},
-     []() -> std::int32_t& { return TPCM.LSLPHT; }},
-    {"Simulate irregular waves", {15, 1}, 0, 1, {{kWaves}}, []() -> std::int32_t& { return TPCM.LRANDM; }},
-    {"Simulate swell", {16, 1}, 0, 1, {{kWaves}}, []() -> std::int32_t& { return TPCM.LSWELL; }},
-    {"Lock swell heading to irregular waves", {16, 3}, 0, 1, {{kVessel, swellOn}},
-     []() -> std::int32_t& { return TPCM.LSWLOK; }},
-    // The vessel passes count the swells and write the second's caption whether or not the first
-    // is on.
-    {"Simulate second swell", {16, 21}, 0, 1, {{kVesselPasses}, {kWaves, swellOn}},
-     []() -> std::int32_t& { return TPCM.LSWEL2; }},
-    {"Legacy current-wave drift force interaction model", {17, 33}, 0, 1, {{kSlowDrift}},
-     []() -> std::int32_t& { return TPCM.LEGDFC; }},
-    {"Exclude wave absorption damping and excitation", {17, 35}, 0, 1, {{kSlowDrift | kLowFrequencyReport}},
-     []() -> std::int32_t& { return TPCM.LEGDRG; }},
-    // The report of the member responses goes to the principal headings, to all of them, or to none
-    // by the sum of the two; the vessel passes write the tables of every heading for the second.
-    {"Output RAOs for principal wave directions", {18, 3}, 0, 1, {{kDynamics}},
-     []() -> std::int32_t& { return TPCM.PRNRAO; }},
-    {"Output RAOs at all intermediate angles", {18, 4}, 0, 1, {{kVesselPasses | kDynamics}},
-     []() -> std::int32_t& { return TPCM.ALLRAO; }},
-    {"Output vessel motions summary NEGSUM (0 writes it)", {18, 7}, 0, 1, {{kVesselPasses}},
-     []() -> std::int32_t& { return TPCM.NEGSUM; }},
-    // The vessel passes add the force and motion table switches.
-    {"Vessel force tables LFORCE", {0, 0, 0, 105}, 0, 1, {{kVesselPasses}},
-     []() -> std::int32_t& { return TPCM.LFORCE; }},
-    {"Vessel motion tables LMOTN", {0, 0, 0, 106}, 0, 1, {{kVesselPasses}},
-     []() -> std::int32_t& { return TPCM.LMOTN; }},
-    {"Vessel point accelerations LACC", {0, 0, 0, 757}, 0, 1, {{kVesselPasses}},
-     []() -> std::int32_t& { return TPCM.LACC; }},
-    {"Vessel point velocities LVEL", {0, 0, 0, 758}, 0, 1, {{kVesselPasses}},
-     []() -> std::int32_t& { return TPCM.LVEL; }},
-    {"Vessel point displacements LDSP", {0, 0, 0, 759}, 0, 1, {{kVesselPasses | kAttachedDynamics}},
-     []() -> std::int32_t& { return TPCM.LDSP; }},
-};
-
 // A code whose choices are not one run of numbers.
 struct CodeValue {
   std::string_view label;
@@ -2125,6 +1728,16 @@ struct CodeValue {
   bool (*allowed)(std::int32_t);
   std::string (*choices)();  // what the analysis needs
 };
+
+// ---- Codes: the choices that a branch of a stage takes ----
+
+// The attached column's dynamics read the yoke's motions from the file YOKEMOT, which the vessel
+// passes write only for the tanker on the yoke (ISPM 1); for it the run takes the yoke's hinge as
+// the first vessel point, with its displacements.
+IntRange vesselConfigurations() {
+  if (attachedDynamics()) return {1, 1, "for the wave-frequency dynamics (the yoke's motions in YOKEMOT)"};
+  return {0, 8};
+}
 
 // "1, 3 or 4": the codes in order.
 std::string codeList(const std::vector<std::int32_t>& codes) {
@@ -2136,6 +1749,7 @@ std::string codeList(const std::vector<std::int32_t>& codes) {
   return text;
 }
 
+// The vessel types that select a working hull model.
 std::string vesselTypeChoices() {
   std::vector<std::int32_t> working;
   for (const VesselTypeRow& row : kVesselTypes)
@@ -2242,25 +1856,643 @@ std::string windModelChoices() { return modelsNeeded(ForceLoad::kWind, TPCM.LWBA
 std::string currentModelChoices() { return modelsNeeded(ForceLoad::kCurrent, TPCM.LCBARG, TPCM.EDUNIT); }
 std::string driftModelChoices() { return modelsNeeded(ForceLoad::kDrift, TPCM.LWVCOF, TPCM.EDUNIT); }
 
+// ---- The tables: one row a value ----
+//
+// The checks walk each table in the order of its rows, which is the order of its findings.
+
+constexpr Where kMember{.member = true};
+
+constexpr FloatValue kFloatValues[] = {
+    // Page 1, site.
+    {.label = "Site water depth", .where = {.page = 1, .item = 4}, .need = Need::kPositive,
+     .readers = {{.stages = kEveryStage}}, .value = [](int) -> float& { return TPCM.DEPTH; }, .count = one,
+     .bound = siteDepth},
+    {.label = "Water density", .where = {.page = 1, .item = 5}, .need = Need::kPositive,
+     .readers = {{.stages = kEveryStage}}, .value = [](int) -> float& { return TPCM.DWATR; }, .count = one,
+     .bound = waterDensity},
+    // Page 2, SALM information. A buoyant riser's judge in the slow drift reads the table's largest load
+    // and its offset step too.
+    {.label = "Maximum horizontal load on Salm", .where = {.page = 2, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kStatics | kSlowDrift | kLowFrequencyReport, .when = tableLoads}},
+     .value = [](int) -> float& { return TPCM.TLOAD; }, .count = one, .bound = horizontalLoad},
+    {.label = "Offset increment for static offset table", .where = {.page = 2, .item = 3}, .need = Need::kNotNegative,
+     .readers = {{.stages = kStatics | kSlowDrift}}, .value = [](int) -> float& { return TPCM.OFFINC; }, .count = one,
+     .bound = offsetStep},
+    {.label = "Water plane area of water-piercing element", .where = {.page = 2, .item = 5}, .need = Need::kNotNegative,
+     .readers = {{.stages = kStatics | kFreeDynamics}}, .value = [](int) -> float& { return TPCM.WPAPRC; },
+     .count = one, .bound = waterplaneArea},
+    // The default coefficients of the members: the dynamics' report prints them, and the drag one
+    // sets the drag of the column's end.
+    {.label = "Default added mass coefficient", .where = {.page = 2, .item = 7}, .need = Need::kNotNegative,
+     .readers = {{.stages = kDynamics}}, .value = [](int) -> float& { return TPCM.COFMAS; }, .count = one,
+     .bound = memberCoefficient},
+    {.label = "Default square-law drag coefficient", .where = {.page = 2, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kDynamics}}, .value = [](int) -> float& { return TPCM.COFDMP; }, .count = one,
+     .bound = memberCoefficient},
+    // Page 3, SALM elements.
+    {.label = "Element length", .where = {.page = 3, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.SLEN(k); }, .count = elements,
+     .element = true, .bound = columnElement, .others = submergedElement},
+    {.label = "Total volume", .where = {.page = 3, .item = 3}, .need = Need::kNotNegative,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.BUOY(k); }, .count = elements,
+     .element = true, .bound = elementVolume, .shownAs = AmountForm::kFixed},
+    {.label = "Centroid of volume", .where = {.page = 3, .item = 4}, .need = Need::kNumber,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.CBUOY(k); }, .count = elements,
+     .element = true, .bound = withinElement},
+    {.label = "Total dry weight of element", .where = {.page = 3, .item = 5}, .need = Need::kNotNegative,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.TMASS(k); }, .count = elements,
+     .element = true, .bound = elementWeight},
+    {.label = "Center of gravity", .where = {.page = 3, .item = 6}, .need = Need::kNumber,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.CGSALM(k); }, .count = elements,
+     .element = true, .bound = withinElement},
+    {.label = "Gyradius of element", .where = {.page = 3, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kStatics | kDynamics}}, .value = [](int k) -> float& { return TPCM.GYRAD(k); },
+     .count = elements, .element = true, .bound = elementGyradius},
+    {.label = "Added mass coefficient of element", .where = {.page = 3, .item = 9}, .need = Need::kNotNegative,
+     .readers = {{.stages = kStatics | kDynamics}}, .value = [](int k) -> float& { return TPCM.COFMST(k); },
+     .count = elements, .element = true, .bound = memberCoefficient},
+    {.label = "Effective drag coefficient of element", .where = {.page = 3, .item = 10}, .need = Need::kNotNegative,
+     .readers = {{.stages = kDynamics}}, .value = [](int k) -> float& { return TPCM.COFDMT(k); }, .count = elements,
+     .element = true, .bound = memberCoefficient},
+    {.label = "Yoke to waterline height at vessel", .where = {.page = 3, .item = 14, .subItem = 1},
+     .need = Need::kNumber, .readers = {{.stages = kStatics | kVessel}},
+     .value = [](int) -> float& { return TPCM.YOKEHT; }, .count = one, .bound = yokeHeight,
+     .others = submergedAttachment},
+    {.label = "X-Coordinate of Salm attachment", .where = {.page = 3, .item = 14, .subItem = 2}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel | kAttachedDynamics}}, .value = [](int) -> float& { return TPCM.XSALM; },
+     .count = one, .bound = onVessel},
+    {.label = "Separation of attachment points", .where = {.page = 3, .item = 14, .subItem = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel | kAttachedDynamics}}, .value = [](int) -> float& { return TPCM.PNDARM; },
+     .count = one, .bound = attachmentSeparation},
+    {.label = "Auxiliary static offset table load", .where = {.page = 3, .item = 11}, .need = Need::kNumber,
+     .readers = {{.stages = kStatics | kSlowDrift, .when = auxiliaryTable}},
+     .value = [](int k) -> float& { return TPCM.AUXFOR(k); }, .count = tablePoints, .bound = auxiliaryLoad},
+    {.label = "Equilibrium yaw angle", .where = {.page = 3, .item = 13}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.EQLYAW; }, .count = one,
+     .bound = heading},
+    {.label = "Yaw increment to use in yaw table", .where = {.page = 3, .item = 14}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.YAWINC; }, .count = one,
+     .bound = yawStep},
+    {.label = "Version of the program that stored the data set VERNO", .where = {.word = 217}, .need = Need::kNumber,
+     .readers = {{.stages = kStatics}}, .value = [](int) -> float& { return TPCM.VERNO; }, .count = one},
+    {.label = "Base inclination ANCHOR", .where = {.word = 2373}, .need = Need::kNumber,
+     .readers = {{.stages = kStatics}}, .value = [](int) -> float& { return TPCM.ANCHOR; }, .count = one,
+     .bound = baseInclination},
+    {.label = "Yoke angle offset YOKVES", .where = {.word = 2376}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport | kAttachedDynamics}},
+     .value = [](int) -> float& { return TPCM.YOKVES; }, .count = one, .bound = turnInRadians},
+    // Page 4, low-frequency dynamics.
+    {.label = "Surge damping (percent of critical)", .where = {.page = 4, .item = 3}, .need = Need::kPositive,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = surgeDampingOn}},
+     .value = [](int) -> float& { return TPCM.SGLFDP; }, .count = one, .bound = percentOfCritical},
+    {.label = "Sway damping (percent of critical)", .where = {.page = 4, .item = 5}, .need = Need::kPositive,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = swayDampingOn}},
+     .value = [](int) -> float& { return TPCM.SWLFDP; }, .count = one, .bound = percentOfCritical},
+    {.label = "Yaw damping (percent of critical)", .where = {.page = 4, .item = 7}, .need = Need::kPositive,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = yawDampingOn}},
+     .value = [](int) -> float& { return TPCM.YWLFDP; }, .count = one, .bound = percentOfCritical},
+    // Page 5, vessel hydrostatics: the hull models of the vessel passes (and of the slow drift, which
+    // reruns them), the slow drift and its report.
+    {.label = "Vessel displacement", .where = {.page = 5, .item = 1}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.DISPL; }, .count = one,
+     .bound = displacement},
+    {.label = "Transverse metacentric height (KMT)", .where = {.page = 5, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.TVKMT; }, .count = one,
+     .bound = transverseMetacentre, .others = transverseBox},
+    {.label = "Longitudinal metacentric height (KML)", .where = {.page = 5, .item = 3}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.TVKML; }, .count = one,
+     .bound = longitudinalMetacentre, .others = longitudinalBox},
+    {.label = "Vertical center of buoyancy (VKB)", .where = {.page = 5, .item = 4}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.TVKB; }, .count = one,
+     .bound = buoyancyCentre},
+    {.label = "Vertical center of gravity (VKG)", .where = {.page = 5, .item = 5}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.TVKG; }, .count = one,
+     .bound = gravityCentre, .others = discCylinder},
+    {.label = "LCG-to-Midships distance", .where = {.page = 5, .item = 6}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.CG_to_Midship; }, .count = one,
+     .bound = onVessel},
+    {.label = "Vessel water plane area", .where = {.page = 5, .item = 7}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.AWP; }, .count = one,
+     .bound = hullWaterplane},
+    {.label = "Length of vessel at waterline", .where = {.page = 5, .item = 8}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.LWL; }, .count = one,
+     .bound = shipLength},
+    {.label = "Beam of vessel at waterline", .where = {.page = 5, .item = 9}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}}, .value = [](int) -> float& { return TPCM.BWL; }, .count = one,
+     .bound = vesselBeam},
+    // The statics hold a buoyant riser's top at the keel.
+    {.label = "Mean vessel draft", .where = {.page = 5, .item = 10}, .need = Need::kPositive,
+     .readers = {{.stages = kVessel}, {.stages = kStatics, .when = attachedRiser}},
+     .value = [](int) -> float& { return TPCM.DRAFT; }, .count = one, .bound = draft, .others = semiDraft},
+    // The hull-member table of a column-stabilised hull: the hull model of the vessel passes (and of
+    // the slow drift, which reruns them) and the slow drift's drag of the members.
+    {.label = "Lower end x-coordinate", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLB(1, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Lower end y-coordinate", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLB(2, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Lower end height above the keel", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLB(3, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Upper end x-coordinate", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLT(1, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Upper end y-coordinate", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLT(2, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Upper end height above the keel", .where = kMember, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.RCYLT(3, k); },
+     .count = hullMemberCount, .element = true, .bound = onVessel},
+    {.label = "Cross-section area", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.XAREA(k); },
+     .count = hullMemberCount, .element = true, .bound = memberSection},
+    {.label = "Section dimension 1", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.DIAMS(1, k); },
+     .count = hullMemberCount, .element = true, .bound = memberDimension},
+    {.label = "Section dimension 2", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.DIAMS(2, k); },
+     .count = hullMemberCount, .element = true, .bound = memberDimension},
+    {.label = "Length dimension", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.DIAMS(3, k); },
+     .count = hullMemberCount, .element = true, .bound = memberDimension},
+    {.label = "Added mass coefficient along axis 1", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCM(1, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Added mass coefficient along axis 2", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCM(2, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Added mass coefficient along axis 3", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCM(3, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Added inertia coefficient about axis 1", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCMI(1, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Added inertia coefficient about axis 2", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCMI(2, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Added inertia coefficient about axis 3", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCMI(3, k); },
+     .count = hullMemberCount, .element = true},
+    {.label = "Drag coefficient along axis 1", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCD(1, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    {.label = "Drag coefficient along axis 2", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCD(2, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    {.label = "End drag coefficient", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCD(3, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    {.label = "Rotational drag coefficient about axis 1", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCDI(1, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    {.label = "Rotational drag coefficient about axis 2", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCDI(2, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    {.label = "Rotational drag coefficient about axis 3", .where = kMember, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel, .when = memberHull}}, .value = [](int k) -> float& { return TPCM.CYLCDI(3, k); },
+     .count = hullMemberCount, .element = true, .bound = memberCoefficient},
+    // Page 6, vessel inertia and motion.
+    {.label = "Pitch Gyradius", .where = {.page = 6, .item = 1}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses}}, .value = [](int) -> float& { return TPCM.PGYR; }, .count = one,
+     .bound = vesselGyradius},
+    {.label = "Roll Gyradius", .where = {.page = 6, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses}}, .value = [](int) -> float& { return TPCM.RGYR; }, .count = one,
+     .bound = rollGyradius},
+    {.label = "Yaw Gyradius", .where = {.page = 6, .item = 3}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses | kSlowDrift}}, .value = [](int) -> float& { return TPCM.TYGYR; },
+     .count = one, .bound = yawGyradius},
+    {.label = "Bilge radius at maximum beam station", .where = {.page = 6, .item = 4}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVesselPasses}}, .value = [](int) -> float& { return TPCM.BILGR; }, .count = one,
+     .bound = halfBeam},
+    {.label = "Bilge keel length", .where = {.page = 6, .item = 6}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVesselPasses, .when = bilgeKeelOn}}, .value = [](int) -> float& { return TPCM.TKEEL; },
+     .count = one, .bound = vesselGyradius},
+    {.label = "Bilge keel width", .where = {.page = 6, .item = 7}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVesselPasses, .when = bilgeKeelOn}}, .value = [](int) -> float& { return TPCM.RKEEL; },
+     .count = one, .bound = halfBeam},
+    {.label = "Inboard keel-to-vessel centerline distance", .where = {.page = 6, .item = 8}, .need = Need::kNumber,
+     .readers = {{.stages = kVesselPasses, .when = bilgeKeelOn}}, .value = [](int) -> float& { return TPCM.DKEEL; },
+     .count = one, .bound = halfBeam},
+    {.label = "Vessel speed", .where = {.page = 6, .item = 9}, .need = Need::kNumber, .readers = {{.stages = kVessel}},
+     .value = [](int) -> float& { return TPCM.TVFWD; }, .count = one, .bound = vesselSpeed, .unit = &kKnots},
+    {.label = "Global direction of vessel motion", .where = {.page = 6, .item = 10}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel | kAttachedDynamics}}, .value = [](int) -> float& { return TPCM.VGLDIR; },
+     .count = one, .bound = heading},
+    {.label = "Trim angle", .where = {.page = 6, .item = 11}, .need = Need::kNumber,
+     .readers = {{.stages = kVesselPasses}}, .value = [](int) -> float& { return TPCM.TRIMDG; }, .count = one,
+     .bound = hullAngle},
+    {.label = "Heel angle", .where = {.page = 6, .item = 12}, .need = Need::kNumber,
+     .readers = {{.stages = kVesselPasses}}, .value = [](int) -> float& { return TPCM.HEELDG; }, .count = one,
+     .bound = hullAngle},
+    // Page 7, damping and periods given by the user: the hull models.
+    {.label = "Heave damping (percent of critical)", .where = {.page = 7, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = heaveDampingOn}}, .value = [](int) -> float& { return TPCM.HVDAMP; },
+     .count = one, .bound = percentOfCritical},
+    {.label = "Pitch damping (percent of critical)", .where = {.page = 7, .item = 4}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = pitchDampingOn}}, .value = [](int) -> float& { return TPCM.PTDAMP; },
+     .count = one, .bound = percentOfCritical},
+    {.label = "Roll damping (percent of critical)", .where = {.page = 7, .item = 6}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = rollDampingOn}}, .value = [](int) -> float& { return TPCM.RLDAMP; },
+     .count = one, .bound = percentOfCritical},
+    {.label = "Heave period", .where = {.page = 7, .item = 8}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = heavePeriodOn}}, .value = [](int) -> float& { return TPCM.HEVPRD; },
+     .count = one, .bound = period},
+    {.label = "Pitch period", .where = {.page = 7, .item = 10}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = pitchPeriodOn}}, .value = [](int) -> float& { return TPCM.PITPRD; },
+     .count = one, .bound = period},
+    {.label = "Roll period", .where = {.page = 7, .item = 12}, .need = Need::kPositive,
+     .readers = {{.stages = kVesselPasses, .when = rollPeriodOn}}, .value = [](int) -> float& { return TPCM.ROLPRD; },
+     .count = one, .bound = period},
+    // Page 8, vessel low-frequency loads: the slow drift's loads and its report.
+    {.label = "Freeboard-Based Load", .where = {.page = 8, .item = 7}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windTanker}},
+     .value = [](int) -> float& { return TPCM.LOADED; }, .count = one, .bound = percentOfLoad},
+    {.label = "Wind Bow Interpolation Factor", .where = {.page = 8, .item = 8}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windTanker}},
+     .value = [](int) -> float& { return TPCM.BOWWND; }, .count = one, .bound = fraction},
+    {.label = "Draft-Based Load", .where = {.page = 8, .item = 17}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.DFTPCT; },
+     .count = one, .bound = percentOfLoad},
+    {.label = "Current Bow Interpolation Factor", .where = {.page = 8, .item = 18}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.BOWCUR; },
+     .count = one, .bound = fraction},
+    {.label = "Head-on shadowing & geometry factor", .where = {.page = 8, .item = 27}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.XSHDOW; }, .count = one,
+     .bound = loadFactor},
+    {.label = "Beam-on shadowing & geometry factor", .where = {.page = 8, .item = 28}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.YSHDOW; }, .count = one,
+     .bound = loadFactor},
+    {.label = "Vessel Deadweight", .where = {.page = 8, .item = 31}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windTanker}},
+     .value = [](int) -> float& { return TPCM.DWTONS; }, .count = one, .bound = deadweight},
+    // Page 9, external force.
+    {.label = "X force component", .where = {.page = 9, .item = 2}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = externalForceOn}},
+     .value = [](int) -> float& { return TPCM.XVFRC; }, .count = one},
+    {.label = "Y force component", .where = {.page = 9, .item = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = externalForceOn}},
+     .value = [](int) -> float& { return TPCM.YVFRC; }, .count = one},
+    {.label = "Applied moment (force couple) value", .where = {.page = 9, .item = 4}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = externalForceOn}},
+     .value = [](int) -> float& { return TPCM.VESMOM; }, .count = one},
+    {.label = "Applied force X-coordinate", .where = {.page = 9, .item = 6}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = externalForceOn}},
+     .value = [](int) -> float& { return TPCM.XVLOC; }, .count = one, .bound = onVessel},
+    {.label = "Applied force Y-coordinate", .where = {.page = 9, .item = 7}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = externalForceOn}},
+     .value = [](int) -> float& { return TPCM.YVLOC; }, .count = one, .bound = onVessel},
+    // Page 10, areas and enhancement factors: the slow drift's loads and its report. The heights of the
+    // areas' centroids above the keel (items 4, 7, 14 and 17) no stage reads.
+    {.label = "Wind head-on effective drag area", .where = {.page = 10, .item = 2}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.TXWNDA; },
+     .count = one, .bound = vesselArea},
+    {.label = "Wind head-on drag area centroid (y)", .where = {.page = 10, .item = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.XWARM; },
+     .count = one, .bound = onVessel},
+    {.label = "Wind beam-on effective drag area", .where = {.page = 10, .item = 5}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.TYWNDA; },
+     .count = one, .bound = vesselArea},
+    {.label = "Wind beam-on drag area centroid (x)", .where = {.page = 10, .item = 6}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.YWARM; },
+     .count = one, .bound = onVessel},
+    {.label = "Wind force enhancement factor", .where = {.page = 10, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.TWNDCF; },
+     .count = one, .bound = loadFactor},
+    {.label = "Current head-on effective drag area", .where = {.page = 10, .item = 12}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVesselPasses | kSlowDrift | kLowFrequencyReport}},
+     .value = [](int) -> float& { return TPCM.TXCURA; }, .count = one, .bound = vesselArea},
+    {.label = "Current head-on drag area centroid (y)", .where = {.page = 10, .item = 13}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.XCARM; },
+     .count = one, .bound = onVessel},
+    {.label = "Current beam-on effective drag area", .where = {.page = 10, .item = 15}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.TYCURA; },
+     .count = one, .bound = vesselArea},
+    {.label = "Current beam-on drag area centroid (x)", .where = {.page = 10, .item = 16}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.YCARM; },
+     .count = one, .bound = onVessel},
+    {.label = "Current force enhancement factor", .where = {.page = 10, .item = 18}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.CURFAC; },
+     .count = one, .bound = loadFactor},
+    {.label = "Bow shape factor", .where = {.page = 10, .item = 21}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = [](int) -> float& { return TPCM.BOWFAC; },
+     .count = one, .bound = loadFactor, .others = bowEnd},
+    {.label = "Stern shape factor", .where = {.page = 10, .item = 22}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.STRNFC; }, .count = one,
+     .bound = loadFactor, .others = sternEnd},
+    {.label = "Wave reflection HEAD-ON enhancement factor", .where = {.page = 10, .item = 23},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.WVFCX; },
+     .count = one, .bound = loadFactor},
+    {.label = "Wave reflection BEAM-ON enhancement factor", .where = {.page = 10, .item = 24},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.WVFCY; },
+     .count = one, .bound = loadFactor},
+    {.label = "Wave reflection MOMENT enhancement factor", .where = {.page = 10, .item = 25},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.WVFCM; },
+     .count = one, .bound = loadFactor},
+    {.label = "Variable wave reflection enhancement factor", .where = {.page = 10, .item = 26},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift | kLowFrequencyReport}},
+     .value = [](int) -> float& { return TPCM.VWDFAC; }, .count = one, .bound = loadFactor},
+    {.label = "Wave absorption HEAD-ON enhancement factor", .where = {.page = 10, .item = 31},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}},
+     .value = [](int) -> float& { return TPCM.WVDGCX; }, .count = one, .bound = loadFactor},
+    {.label = "Wave absorption BEAM-ON enhancement factor", .where = {.page = 10, .item = 32},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}},
+     .value = [](int) -> float& { return TPCM.WVDGCY; }, .count = one, .bound = loadFactor},
+    {.label = "Wave absorption MOMENT enhancement factor", .where = {.page = 10, .item = 33},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}},
+     .value = [](int) -> float& { return TPCM.WVDGCM; }, .count = one, .bound = loadFactor},
+    {.label = "Variable wave absorption enhancement factor", .where = {.page = 10, .item = 34},
+     .need = Need::kNotNegative, .readers = {{.stages = kSlowDrift}},
+     .value = [](int) -> float& { return TPCM.VWDRGFC; }, .count = one, .bound = loadFactor},
+    // Page 11, wind: the slow drift and its report.
+    {.label = "Wind speed", .where = {.page = 11, .item = 1}, .need = Need::kNotNegative,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windOn}},
+     .value = [](int) -> float& { return TPCM.WNDSPD; }, .count = one, .bound = windSpeed},
+    {.label = "Wind heading", .where = {.page = 11, .item = 2}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windOn}},
+     .value = [](int) -> float& { return TPCM.WNDHDG; }, .count = one, .bound = heading},
+    {.label = "Wind speed spectral density", .where = {.page = 11, .item = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windOn}},
+     .value = [](int) -> float& { return TPCM.WNDDEN; }, .count = one,
+     .bound = windDensity},
+    {.label = "A.P.I. wind spectrum parameter", .where = {.page = 11, .item = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift, .when = windOn}}, .value = [](int) -> float& { return TPCM.APIPRM; },
+     .count = one, .bound = apiParameter},
+    {.label = "N.P.D. Spectral Evaluation Height", .where = {.page = 11, .item = 3}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift, .when = windOn}}, .value = [](int) -> float& { return TPCM.WSPEC_HGT; },
+     .count = one, .bound = npdHeight},
+    // Page 12, current. The wave-frequency dynamics drag the members through the current too. The
+    // fraction of item 7 no stage reads.
+    {.label = "Current speed", .where = {.page = 12, .item = 1}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVessel | kDynamics, .when = currentOn}},
+     .value = [](int) -> float& { return TPCM.CURSPD; }, .count = one, .bound = knotsOfCurrent},
+    {.label = "Current heading", .where = {.page = 12, .item = 2}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel, .when = currentOn}}, .value = [](int) -> float& { return TPCM.CURHDG; },
+     .count = one, .bound = heading},
+    {.label = "Current profile depth", .where = {.page = 12, .item = 5}, .need = Need::kNumber,
+     .readers = {{.stages = kCurrentProfile, .when = currentTableOn}},
+     .value = [](int k) -> float& { return TPCM.DPTHI(k); }, .count = profileRows, .bound = inTheWater,
+     .oneBound = true},
+    {.label = "Current profile speed", .where = {.page = 12, .item = 5}, .need = Need::kNumber,
+     .readers = {{.stages = kCurrentProfile, .when = currentTableOn}},
+     .value = [](int k) -> float& { return TPCM.VELI(k); }, .count = profileRows, .bound = knotsOfCurrent,
+     .oneBound = true},
+    {.label = "Current speed spectral density", .where = {.page = 12, .item = 6}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = currentOn}},
+     .value = [](int) -> float& { return TPCM.CURDEN; }, .count = one,
+     .bound = currentDensity},
+    // Page 14, regular waves.
+    // The run checks its grid of periods before any stage, whichever stages follow.
+    {.label = "Regular wave period", .where = {.page = 14, .item = 2}, .need = Need::kPositive,
+     .readers = {{.stages = kEveryStage}}, .value = [](int k) -> float& { return TPCM.T(k); }, .count = periods,
+     .bound = period, .oneBound = true},
+    {.label = "Wave height or slope", .where = {.page = 14, .item = 4}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves}}, .value = [](int) -> float& { return TPCM.SLPHT; }, .count = one,
+     .bound = heightOrSlope},
+    {.label = "Wave heading", .where = {.page = 14, .item = 6}, .need = Need::kNumber, .readers = {{.stages = kWaves}},
+     .value = [](int k) -> float& { return TPCM.WAVHDG(k); }, .count = waveHeadings, .bound = heading,
+     .oneBound = true},
+    // Page 15, irregular waves.
+    {.label = "Wave heading", .where = {.page = 15, .item = 4}, .need = Need::kNumber,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int k) -> float& { return TPCM.SEAHDG(k); },
+     .count = seaHeadings, .bound = heading, .oneBound = true},
+    {.label = "Significant height", .where = {.page = 15, .item = 6}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int k) -> float& { return TPCM.SWHT(k); },
+     .count = seaRows, .bound = significantHeight},
+    {.label = "Spectrum peak period", .where = {.page = 15, .item = 7}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = seaPeriodsOn}}, .value = [](int k) -> float& { return TPCM.SIGPD(k); },
+     .count = seaRows, .bound = seaPeakPeriod},
+    {.label = "Spectral bandwidth parameter", .where = {.page = 15, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int) -> float& { return TPCM.WAVWID; },
+     .count = one, .bound = seaWidth},
+    {.label = "JONSWAP \"Gamma\" Parameter", .where = {.page = 15, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int) -> float& { return TPCM.JONGAM; },
+     .count = one, .bound = seaPeakFactor},
+    {.label = "JONSWAP \"Sigma a\" Shape Parameter", .where = {.page = 15, .item = 9}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int) -> float& { return TPCM.JONPL; },
+     .count = one, .bound = seaPeakWidth},
+    {.label = "JONSWAP \"Sigma b\" Shape Parameter", .where = {.page = 15, .item = 10}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = [](int) -> float& { return TPCM.JONPG; },
+     .count = one, .bound = seaPeakWidth},
+    {.label = "Component Lambda Value", .where = {.page = 15, .item = 8}, .need = Need::kNumber,
+     .readers = {{.stages = kWaves, .when = ochiHubbleSeaOn}},
+     .value = [](int k) -> float& { return TPCM.OCHI_LAMBDA(k); }, .count = ochiComponents, .bound = ochiShape},
+    // The vessel response normalises the spreading of the sea whether or not the sea is spread, and
+    // the free column's dynamics tell a spread sea by the index.
+    {.label = "Wave spreading index", .where = {.page = 15, .item = 21}, .need = Need::kNotNegative,
+     .readers = {{.stages = kVesselPasses | kFreeDynamics}, {.stages = kWaves, .when = spreadSeaOn}},
+     .value = [](int) -> float& { return TPCM.COSEXP; }, .count = one, .bound = spreadingIndex},
+    // The vessel passes read the sector whether or not the sea is spread: any number will do while it
+    // is not, but one they can compute with; a spread sea's energy needs a sector.
+    {.label = "Sector size containing wave energy", .where = {.page = 15, .item = 22}, .need = Need::kNumber,
+     .readers = {{.stages = kVessel | kAttachedDynamics, .when = spreadSeaOn},
+                 {.stages = kVesselPasses, .when = unspreadSea}},
+     .value = [](int) -> float& { return TPCM.ANGSEC; }, .count = one, .bound = spreadingSector,
+     .needOf = sectorNeed},
+    // Page 16, swell.
+    {.label = "Swell heading", .where = {.page = 16, .item = 4}, .need = Need::kNumber,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.SWLHDG; }, .count = one,
+     .bound = heading},
+    {.label = "Swell significant height", .where = {.page = 16, .item = 6}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.SWELHT; }, .count = one,
+     .bound = swellHeight},
+    {.label = "Swell peak period", .where = {.page = 16, .item = 7}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.SWELPD; }, .count = one,
+     .bound = swellPeakPeriod},
+    {.label = "Swell spectral bandwidth parameter", .where = {.page = 16, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.SWLWID; }, .count = one,
+     .bound = swellWidth},
+    {.label = "Swell JONSWAP \"Gamma\" Parameter", .where = {.page = 16, .item = 8}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.JONGAM_SWL; },
+     .count = one, .bound = swellPeakFactor},
+    {.label = "Swell JONSWAP \"Sigma a\" Shape Parameter", .where = {.page = 16, .item = 9}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = [](int) -> float& { return TPCM.JONPL_SWL; },
+     .count = one, .bound = swellPeakWidth},
+    {.label = "Swell JONSWAP \"Sigma b\" Shape Parameter", .where = {.page = 16, .item = 10},
+     .need = Need::kNotNegative, .readers = {{.stages = kWaves, .when = swellOn}},
+     .value = [](int) -> float& { return TPCM.JONPG_SWL; }, .count = one, .bound = swellPeakWidth},
+    {.label = "Second swell heading", .where = {.page = 16, .item = 24}, .need = Need::kNumber,
+     .readers = {{.stages = kWaves, .when = secondSwellOn}}, .value = [](int) -> float& { return TPCM.SWLHDG2; },
+     .count = one, .bound = heading},
+    {.label = "Second swell significant height", .where = {.page = 16, .item = 26}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = secondSwellOn}}, .value = [](int) -> float& { return TPCM.SWELHT2; },
+     .count = one, .bound = secondSwellHeight},
+    {.label = "Second swell peak period", .where = {.page = 16, .item = 27}, .need = Need::kPositive,
+     .readers = {{.stages = kWaves, .when = secondSwellOn}}, .value = [](int) -> float& { return TPCM.SWELPD2; },
+     .count = one, .bound = secondSwellPeakPeriod},
+    {.label = "Second swell spectral bandwidth parameter", .where = {.page = 16, .item = 28},
+     .need = Need::kNotNegative, .readers = {{.stages = kWaves, .when = secondSwellOn}},
+     .value = [](int) -> float& { return TPCM.SWLWID2; }, .count = one, .bound = secondSwellWidth},
+    {.label = "Second swell JONSWAP \"Gamma\" Parameter", .where = {.page = 16, .item = 28}, .need = Need::kNotNegative,
+     .readers = {{.stages = kWaves, .when = jonswapSecondSwellOn}},
+     .value = [](int) -> float& { return TPCM.JONGAM_SWL2; }, .count = one, .bound = secondSwellPeakFactor},
+    {.label = "Second swell JONSWAP \"Sigma a\" Shape Parameter", .where = {.page = 16, .item = 29},
+     .need = Need::kNotNegative, .readers = {{.stages = kWaves, .when = jonswapSecondSwellOn}},
+     .value = [](int) -> float& { return TPCM.JONPL_SWL2; }, .count = one, .bound = secondSwellPeakWidth},
+    {.label = "Second swell JONSWAP \"Sigma b\" Shape Parameter", .where = {.page = 16, .item = 30},
+     .need = Need::kNotNegative, .readers = {{.stages = kWaves, .when = jonswapSecondSwellOn}},
+     .value = [](int) -> float& { return TPCM.JONPG_SWL2; }, .count = one, .bound = secondSwellPeakWidth},
+    // Page 17, output options. The storm's hours: the vessel passes' design wave, the slow drift's
+    // storm peak (and a buoyant riser's judge), the low-frequency report and the dynamics' statistics.
+    {.label = "Storm duration", .where = {.page = 17, .item = 51}, .need = Need::kNumber,
+     .readers = {{.stages = kWaves}}, .value = [](int) -> float& { return TPCM.DURATN; }, .count = one,
+     .bound = stormHours},
+    // Words that no page shows: kept from the defaults or from another program. The slow drift's
+    // current model reads them (the sway factor upstream no stage reads).
+    {.label = "Surge current factor XCURNTDN", .where = {.word = 1652}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.XCURNTDN; }, .count = one,
+     .bound = loadFactor},
+    {.label = "Surge current factor XCURNTUP", .where = {.word = 1653}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.XCURNTUP; }, .count = one,
+     .bound = loadFactor},
+    {.label = "Sway current factor YCURNTDN", .where = {.word = 1654}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.YCURNTDN; }, .count = one,
+     .bound = loadFactor},
+    {.label = "Current modification factor MUNKFAC1", .where = {.word = 1656}, .need = Need::kNumber,
+     .readers = {{.stages = kSlowDrift}}, .value = [](int) -> float& { return TPCM.MUNKFAC1; }, .count = one,
+     .bound = addedFactor},
+    {.label = "Vessel point coordinate RACC", .where = {.word = 905}, .need = Need::kNumber,
+     .readers = {{.stages = kVesselPasses}},
+     .value = [](int k) -> float& { return TPCM.RACC((k - 1) % 3 + 1, (k - 1) / 3 + 1); },
+     .count = vesselPointCoordinates, .bound = onVessel, .oneBound = true},
+};
+
+constexpr IntValue kIntValues[] = {
+    {.label = "Unit system NUNTS (0 English, 1 metric)", .where = {.page = 1, .item = 3}, .low = 0, .high = 1,
+     .readers = {{.stages = kEveryStage}}, .value = []() -> std::int32_t& { return TPCM.NUNTS; }},
+    {.label = "Number of Salm elements", .where = {.page = 2, .item = 1}, .low = 0, .high = kMaxSalmElements,
+     .readers = {{.stages = kEveryStage}}, .value = []() -> std::int32_t& { return TPCM.NELEM; }},
+    {.label = "Number of points in interpolation table", .where = {.page = 2, .item = 4}, .low = 2,
+     .high = kMaxTablePoints, .readers = {{.stages = kEveryStage}},
+     .value = []() -> std::int32_t& { return TPCM.NUMTAB; }, .zeroMeans = "which stands for 2"},
+    {.label = "Vessel configuration ISPM", .where = {.word = 118}, .low = 0, .high = 8,
+     .readers = {{.stages = kVessel}}, .value = []() -> std::int32_t& { return TPCM.ISPM; },
+     .range = vesselConfigurations},
+    {.label = "Number of vessel points NACC", .where = {.word = 754}, .low = 0, .high = 149,
+     .readers = {{.stages = kVessel}}, .value = []() -> std::int32_t& { return TPCM.NACC; }},
+    {.label = "Number of sea components", .where = {.page = 15, .item = 6}, .low = 1, .high = 6,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = []() -> std::int32_t& { return TPCM.NPARM; }},
+    {.label = "Number of sea headings", .where = {.page = 15, .item = 4}, .low = 0, .high = 37,
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = []() -> std::int32_t& { return TPCM.NSEAHG; }},
+    // The vessel response spreads its weights over the wedges whether or not the sea is random.
+    {.label = "Number of angular wedges", .where = {.page = 15, .item = 23}, .low = 0, .high = 36,
+     .readers = {{.stages = kVessel}, {.stages = kWaves, .when = randomSeaOn}},
+     .value = []() -> std::int32_t& { return TPCM.NA; }},
+    {.label = "Number of points in current profile", .where = {.page = 12, .item = 4}, .low = 1, .high = 5,
+     .readers = {{.stages = kCurrentProfile, .when = currentTableOn}},
+     .value = []() -> std::int32_t& { return TPCM.NCURNT; }},
+    // The codes that choose a branch of a stage: each within the choices of its page.
+    {.label = "Submergence option WETYOK (options 2 to 8 of the page as 0 to 6)", .where = {.page = 3, .item = 1},
+     .low = kSubmergenceNone, .high = kLastSubmergence, .readers = {{.stages = kStatics | kDynamics}},
+     .value = []() -> std::int32_t& { return TPCM.WETYOK; }},
+    {.label = "Type of attachment to vessel IARCO (-1 free Salm, 0 to 4 the attachments)",
+     .where = {.page = 3, .item = 13}, .low = kFreeSalm, .high = kLastAttachment, .readers = {{.stages = kEveryStage}},
+     .value = []() -> std::int32_t& { return TPCM.IARCO; }, .lastElement = true},
+    {.label = "Number of regular-wave headings NDIR", .where = {.word = 168}, .low = 0, .high = 12,
+     .readers = {{.stages = kVessel}}, .value = []() -> std::int32_t& { return TPCM.NDIR; }},
+    {.label = "Number of Ochi-Hubble wave components", .where = {.page = 15, .item = 5}, .low = 1,
+     .high = kOchiComponents, .readers = {{.stages = kWaves, .when = ochiHubbleSeaOn}},
+     .value = []() -> std::int32_t& { return TPCM.N_OCHI_COMP; }},
+    {.label = "Wind spectrum type", .where = {.page = 11, .item = 3}, .low = kDavenportWind, .high = kLastWindSpectrum,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = windOn}},
+     .value = []() -> std::int32_t& { return TPCM.WNDTYP; }},
+    {.label = "Current variation with depth", .where = {.page = 12, .item = 3}, .low = 0, .high = 3,
+     .readers = {{.stages = kCurrentProfile, .when = currentOn}},
+     .value = []() -> std::int32_t& { return TPCM.LCSTCR; }},
+    {.label = "Current spectrum type (the list's number less 1)", .where = {.page = 12, .item = 6},
+     .low = kSteadyCurrent, .high = kLastCurrentSpectrum,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport, .when = currentOn}},
+     .value = []() -> std::int32_t& { return TPCM.CURTYP; }},
+    {.label = "Create plotter file IPLOTS (2 adds the curves)", .where = {.page = 18, .item = 11}, .low = 0, .high = 2,
+     .readers = {{.stages = kStatics | kVesselPasses | kDynamics}},
+     .value = []() -> std::int32_t& { return TPCM.IPLOTS; }},
+    // Switches that a stage tests for 1 as well as for 0: other values would turn them on in one
+    // place and off in another.
+    {.label = "Simulate wind", .where = {.page = 10, .item = 1}, .low = 0, .high = 1, .readers = {{.stages = kVessel}},
+     .value = []() -> std::int32_t& { return TPCM.LWIND; }},
+    {.label = "Simulate current", .where = {.page = 10, .item = 11}, .low = 0, .high = 1,
+     .readers = {{.stages = kWaves}}, .value = []() -> std::int32_t& { return TPCM.LCURNT; }},
+    {.label = "Heave damping is (1 specified)", .where = {.page = 7, .item = 1}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LHVDMP; }},
+    {.label = "Pitch damping is (1 specified)", .where = {.page = 7, .item = 3}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LPTDMP; }},
+    {.label = "Roll damping is (1 specified)", .where = {.page = 7, .item = 5}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LRLDMP; }},
+    {.label = "Heave period is (1 specified)", .where = {.page = 7, .item = 7}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LHVPRD; }},
+    {.label = "Pitch period is (1 specified)", .where = {.page = 7, .item = 9}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LPTPRD; }},
+    {.label = "Roll period is (1 specified)", .where = {.page = 7, .item = 11}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LRLPRD; }},
+    {.label = "Feedback mooring forces to wave-frequency motions", .where = {.page = 7, .item = 13}, .low = 0,
+     .high = 1, .readers = {{.stages = kVesselPasses, .when = discBuoy}},
+     .value = []() -> std::int32_t& { return TPCM.MORFBK; }},
+    {.label = "Apply current correction to drift forces", .where = {.page = 8, .item = 26}, .low = 0, .high = 1,
+     .readers = {{.stages = kSlowDrift}}, .value = []() -> std::int32_t& { return TPCM.CURCOR; }},
+    {.label = "Salm extension drives the excitation (1 extension, 0 waves)", .where = {.page = 13, .item = 1}, .low = 0,
+     .high = 1, .readers = {{.stages = kWaves}}, .value = []() -> std::int32_t& { return TPCM.LEXTND; }},
+    {.label = "Use constant wave height or wave slope (1 slope, 0 height)", .where = {.page = 14, .item = 3}, .low = 0,
+     .high = 1, .readers = {{.stages = kWaves}}, .value = []() -> std::int32_t& { return TPCM.LSLPHT; }},
+    {.label = "Simulate irregular waves", .where = {.page = 15, .item = 1}, .low = 0, .high = 1,
+     .readers = {{.stages = kWaves}}, .value = []() -> std::int32_t& { return TPCM.LRANDM; }},
+    {.label = "Simulate swell", .where = {.page = 16, .item = 1}, .low = 0, .high = 1, .readers = {{.stages = kWaves}},
+     .value = []() -> std::int32_t& { return TPCM.LSWELL; }},
+    {.label = "Lock swell heading to irregular waves", .where = {.page = 16, .item = 3}, .low = 0, .high = 1,
+     .readers = {{.stages = kVessel, .when = swellOn}}, .value = []() -> std::int32_t& { return TPCM.LSWLOK; }},
+    // The vessel passes count the swells and write the second's caption whether or not the first
+    // is on.
+    {.label = "Simulate second swell", .where = {.page = 16, .item = 21}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}, {.stages = kWaves, .when = swellOn}},
+     .value = []() -> std::int32_t& { return TPCM.LSWEL2; }},
+    {.label = "Legacy current-wave drift force interaction model", .where = {.page = 17, .item = 33}, .low = 0,
+     .high = 1, .readers = {{.stages = kSlowDrift}}, .value = []() -> std::int32_t& { return TPCM.LEGDFC; }},
+    {.label = "Exclude wave absorption damping and excitation", .where = {.page = 17, .item = 35}, .low = 0, .high = 1,
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = []() -> std::int32_t& { return TPCM.LEGDRG; }},
+    // The report of the member responses goes to the principal headings, to all of them, or to none
+    // by the sum of the two; the vessel passes write the tables of every heading for the second.
+    {.label = "Output RAOs for principal wave directions", .where = {.page = 18, .item = 3}, .low = 0, .high = 1,
+     .readers = {{.stages = kDynamics}}, .value = []() -> std::int32_t& { return TPCM.PRNRAO; }},
+    {.label = "Output RAOs at all intermediate angles", .where = {.page = 18, .item = 4}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses | kDynamics}}, .value = []() -> std::int32_t& { return TPCM.ALLRAO; }},
+    {.label = "Output vessel motions summary NEGSUM (0 writes it)", .where = {.page = 18, .item = 7}, .low = 0,
+     .high = 1, .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.NEGSUM; }},
+    // The vessel passes add the force and motion table switches.
+    {.label = "Vessel force tables LFORCE", .where = {.word = 105}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LFORCE; }},
+    {.label = "Vessel motion tables LMOTN", .where = {.word = 106}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LMOTN; }},
+    {.label = "Vessel point accelerations LACC", .where = {.word = 757}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LACC; }},
+    {.label = "Vessel point velocities LVEL", .where = {.word = 758}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses}}, .value = []() -> std::int32_t& { return TPCM.LVEL; }},
+    {.label = "Vessel point displacements LDSP", .where = {.word = 759}, .low = 0, .high = 1,
+     .readers = {{.stages = kVesselPasses | kAttachedDynamics}}, .value = []() -> std::int32_t& { return TPCM.LDSP; }},
+};
+
 constexpr CodeValue kCodeValues[] = {
     // The jack-up's hull model is inoperative; any other type selects no hull model at all.
-    {"Vessel type for simulation", {5, 11}, {{kVessel}}, []() -> std::int32_t& { return TPCM.VESTYP; },
-     workingHullModel, vesselTypeChoices},
-    {"Wind force model", {8, kWindModelItem}, {{kSlowDrift | kLowFrequencyReport}},
-     []() -> std::int32_t& { return TPCM.LWBARG; }, windModels, windModelChoices},
-    {"Current force model", {8, kCurrentModelItem}, {{kSlowDrift | kLowFrequencyReport}},
-     []() -> std::int32_t& { return TPCM.LCBARG; }, currentModels, currentModelChoices},
-    {"Wave force model", {8, kDriftModelItem}, {{kVesselPasses | kSlowDrift | kLowFrequencyReport}},
-     []() -> std::int32_t& { return TPCM.LWVCOF; }, driftModels, driftModelChoices},
+    {.label = "Vessel type for simulation", .where = {.page = 5, .item = 11}, .readers = {{.stages = kVessel}},
+     .value = []() -> std::int32_t& { return TPCM.VESTYP; }, .allowed = workingHullModel, .choices = vesselTypeChoices},
+    {.label = "Wind force model", .where = {.page = 8, .item = kWindModelItem},
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = []() -> std::int32_t& { return TPCM.LWBARG; },
+     .allowed = windModels, .choices = windModelChoices},
+    {.label = "Current force model", .where = {.page = 8, .item = kCurrentModelItem},
+     .readers = {{.stages = kSlowDrift | kLowFrequencyReport}}, .value = []() -> std::int32_t& { return TPCM.LCBARG; },
+     .allowed = currentModels, .choices = currentModelChoices},
+    {.label = "Wave force model", .where = {.page = 8, .item = kDriftModelItem},
+     .readers = {{.stages = kVesselPasses | kSlowDrift | kLowFrequencyReport}},
+     .value = []() -> std::int32_t& { return TPCM.LWVCOF; }, .allowed = driftModels, .choices = driftModelChoices},
     // A spectrum of the list, the legacy custom one with its densities.
-    {"Wave type (the list's number less 1)", {15, 2}, {{kWaves, randomSeaOn}},
-     []() -> std::int32_t& { return TPCM.WAVTYP; }, waveType, waveTypeChoices},
+    {.label = "Wave type (the list's number less 1)", .where = {.page = 15, .item = 2},
+     .readers = {{.stages = kWaves, .when = randomSeaOn}}, .value = []() -> std::int32_t& { return TPCM.WAVTYP; },
+     .allowed = waveType, .choices = waveTypeChoices},
     // The Ochi-Hubble spectrum holds the wind sea's components: no swell takes it.
-    {"Swell type (the list's number less 1)", {16, 2}, {{kWaves, swellOn}},
-     []() -> std::int32_t& { return TPCM.SWLTYP; },
-     swellType, swellTypeChoices},
-    {"Second swell type (the list's number less 1)", {16, 22}, {{kWaves, secondSwellOn}},
-     []() -> std::int32_t& { return TPCM.SWLTYP2; }, swellType, swellTypeChoices},
+    {.label = "Swell type (the list's number less 1)", .where = {.page = 16, .item = 2},
+     .readers = {{.stages = kWaves, .when = swellOn}}, .value = []() -> std::int32_t& { return TPCM.SWLTYP; },
+     .allowed = swellType, .choices = swellTypeChoices},
+    {.label = "Second swell type (the list's number less 1)", .where = {.page = 16, .item = 22},
+     .readers = {{.stages = kWaves, .when = secondSwellOn}}, .value = []() -> std::int32_t& { return TPCM.SWLTYP2; },
+     .allowed = swellType, .choices = swellTypeChoices},
 };
 
 std::string whereText(const Where& w, int element) {
