@@ -1,7 +1,9 @@
-// The disc hull model's equivalent cylinder: the flat cylinder of the buoy's displaced volume V and
-// waterplane area A whose centre of buoyancy lies as far below the centre of gravity as the buoy's.
-// Its radius is R = sqrt(A / pi) and its draft E = d + sqrt(d^2 - 2 e), with d = T - KG and
-// e = (KB - KG) V / A; where that is no positive number the buoy has no such cylinder. The disc model
+// The disc hull model's equivalent cylinder: the flat cylinder of the buoy's waterplane area A, about
+// the buoy's centre of gravity, whose displaced volume times the height of its centre of buoyancy
+// above that centre is the buoy's, A E (T - E/2 - KG) = V (KB - KG) for the buoy's volume V: not the
+// buoy's volume itself (an area of 100 under a volume of 1,000 can give a cylinder of 1,348). Its
+// radius is R = sqrt(A / pi) and its draft the deeper root, E = d + sqrt(d^2 - 2 e), with d = T - KG
+// and e = (KB - KG) V / A; where that is no positive number the buoy has no such cylinder. The disc model
 // has no waterplane of its own: an area of 0 (or a density of 0) gives no cylinder either.
 //
 // The model takes the cylinder's horizontal added mass from the elliptic-section integral over the

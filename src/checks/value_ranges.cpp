@@ -1007,8 +1007,8 @@ Range transverseBox(int) { return leaning(metacentreAboveGravity(true), boxMetac
 Range longitudinalBox(int) { return leaning(metacentreAboveGravity(false), boxMetacentre(false)); }
 
 // The disc model's equivalent cylinder (checks/equivalent_cylinder): where its draft is no positive
-// number the model stops the run. Whether it is one for the centre of gravity `kg`.
-bool cylinderFloats(float kg) { return hasEquivalentCylinder(TPCM, kg); }
+// number the model stops the run. Whether the model forms one for the centre of gravity `kg`.
+bool cylinderFormed(float kg) { return hasEquivalentCylinder(TPCM, kg); }
 // The least centre of gravity above the keel that has that cylinder: E is real for KG at or beyond
 // the roots (T - c) -+ sqrt(c (c - 2 T + 2 KB)) of d^2 = 2 e (c = V / A), and positive above the
 // upper one; nothing for another hull, where every KG has it, or where a value it is of has a finding
@@ -1025,9 +1025,9 @@ Range discCylinder(int) {
   const double upper = t.TDRAFT - c + std::sqrt(spread);
   if (!(upper > 0.0)) return {};
   float below = static_cast<float>(upper);
-  for (int k = 0; k < 64 && cylinderFloats(below) && below > 0.0f; ++k) below = std::nextafter(below, 0.0f);
+  for (int k = 0; k < 64 && cylinderFormed(below) && below > 0.0f; ++k) below = std::nextafter(below, 0.0f);
   const std::optional<End> least = leastPassing(
-      [](float kg) { return cylinderFloats(kg); }, below,
+      [](float kg) { return cylinderFormed(kg); }, below,
       "the least for which the disc model has an equivalent cylinder of the displacement, waterplane area, "
       "center of buoyancy and draft");
   return least ? Range{*least, {}} : Range{};
@@ -1129,7 +1129,7 @@ Range gravityCentre(int k) {
                              std::string(swingsText(roll));
                     })});
   }
-  if (selectHull() == HullKind::kDisc && !cylinderFloats(TPCM.TVKG)) r = leaning(r, discCylinder(k));
+  if (selectHull() == HullKind::kDisc && !cylinderFormed(TPCM.TVKG)) r = leaning(r, discCylinder(k));
   return r;
 }
 
