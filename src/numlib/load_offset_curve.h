@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace qv {
@@ -44,8 +45,9 @@ struct DisplacedState {
   double offset = 0.0;     // held: the curve's offset there [ft | m]
   double excursion = 0.0;  // held: that offset less the mean's [ft | m]
   // Not held: how far the curve was followed, the last load at which the statics held the column
-  // (the march's limit, or where they found no equilibrium), its offset there and the work it stores
-  // up to there beyond the mean state, less than `work`.
+  // (the march's limit, where they found no equilibrium, or where the curve came within its noise of
+  // its taut offset), its offset there, and the work the column stores beyond the mean state as far
+  // as its curve goes (storedWork()), less than `work`.
   double lastLoad = 0.0;
   double lastOffset = 0.0;
   double storedWork = 0.0;
@@ -53,22 +55,35 @@ struct DisplacedState {
 
 // The displaced states about the mean state (FE, X0) of the curve, whose spring there is K, of a
 // column whose forces are of the order of `scale` [kips | t] (a load small against them, as
-// curveSpring takes it). The curve is followed upward from FE as far as the states
-// asked for need, never beyond `loadLimit`, in segments along which
+// curveSpring takes it), whose offset closes on `tautOffset` as its members come into line (NaN where
+// that is not known). The curve is followed upward from FE as far as the states asked for need, never
+// beyond `loadLimit`, in segments along which
 //   X(H) = a + q H + r / (H + scale)^2
 // through three points of the curve gives its offset: a straight mooring exactly, and a column coming
 // into line, whose offset closes on its reach as the inverse square of its load, with one segment over
 // loads many times the one before it. The segments follow one another from the mean load, each
 // twice as long as the one before it unless halved where its slope at its start parts from the curve's
-// before it by more than a thousandth, whatever the states asked for; each state is read inside a segment. The points are kept,
-// so that a state within the curve followed costs no statics, and the states asked for do not move one
-// another. Amplitudes not above 0 are the mean state itself.
+// before it by more than a thousandth, whatever the states asked for; each state is read inside a
+// segment. The curve's offsets carry the noise of the statics that give them (some units of a float's
+// last place): where no segment agrees that closely down to the length over which the curve's slope
+// stands out of its noise, the longest one that agrees within what the noise does to the slopes is
+// kept, and from there on such agreement is enough, so that the march neither crawls nor ends on a
+// noise. It ends where the curve truly ends: at the limit, where the statics find no equilibrium, where
+// the offset falls by more than its noise across a step of the shortest length, or where it comes
+// within its noise of the taut offset, whence the rest to taut is one piece of the inverse-square law.
+// The points are kept, so that a state within the curve followed costs no statics, and the states
+// asked for do not move one another. Amplitudes not above 0 are the mean state itself.
 class DisplacedStates {
  public:
-  DisplacedStates(OffsetCurve curve, double FE, double X0, double K, double scale, double loadLimit);
+  DisplacedStates(OffsetCurve curve, double FE, double X0, double K, double scale, double loadLimit,
+                  double tautOffset = std::numeric_limits<double>::quiet_NaN());
 
   // The state the amplitude A [ft | m] of the linear motion about the mean reaches.
   DisplacedState at(double A);
+
+  // The work the column stores beyond the mean state as far as its curve goes: to where it goes taut
+  // where its taut offset is known, else to where the curve was followed to its end.
+  double storedWork();
 
   double meanLoad() const { return FE_; }
   double meanOffset() const { return X0_; }
@@ -84,12 +99,17 @@ class DisplacedStates {
     double workAt(double t) const;
   };
   bool extendTo(double work);  // follows the curve until the work reaches `work`; false where it ends first
+  void endCurve(double h, double x, double w);  // the curve followed to its end at (h, x), work w
   DisplacedState within(const Segment& s, double work) const;
 
   OffsetCurve curve_;
-  double FE_, X0_, K_, shift_, loadLimit_;
+  double FE_, X0_, K_, shift_, loadLimit_, tautOffset_;
   std::vector<Segment> segments_;
   bool ended_ = false;  // the curve ends where it was followed (the limit, or no equilibrium)
+  bool noisy_ = false;  // the segments are kept within the noise of the curve's offsets from here on
+  struct {
+    double load = 0.0, offset = 0.0;
+  } end_;  // where it was followed to
 };
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // preparation that turns the mode records of EQUILB into amplitudes, and the nonlinear correction
 // of a motion amplitude through the energy table (NLNCR3).
 #include <cmath>
-#include <optional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -51,20 +51,23 @@ namespace {
 // up to here is held by no load.
 constexpr double kCurveReach = 1.0E6;
 
-// The mean state on the column's own curve, and its displaced states.
-DisplacedStates meanStates(const LowReportRun& run) {
-  return DisplacedStates(columnOffsetCurve, run.FEQ, run.X0, ERGCOM.SPRNGX, mooringLoadScale(), run.FEQ + kCurveReach);
-}
-
-// The reach of a column whose members lie in line from its lowest free joint to the height of its
-// top, as an offset of the report (from the table's first point) [ft | m]; none where the members do
-// not reach the height, or an auxiliary table adds its own offsets.
-std::optional<float> tautReach() {
+// The offset of the column's top, as its curve gives it (from the lowest free joint), with its
+// members in line from the lowest free joint to the height of its top; none where they do not reach
+// the height, an auxiliary table adds its own offsets or the table is the only curve.
+double tautOffset() {
   const Solve& s = SOLVE;
   double length = 0.0;
   for (std::int32_t m = 1; m <= s.NCON; ++m) length += s.CNLEN(m);
-  if (TPCM.AUXTBL != 0 || !(length > std::fabs(s.YOKBOT))) return std::nullopt;
-  return static_cast<float>(std::sqrt((length - s.YOKBOT) * (length + s.YOKBOT)) - EQUILB.OFFSET(1));
+  const double height = s.YOKBOT;
+  if (TPCM.AUXTBL != 0 || !columnCurveSearched() || !(length > std::fabs(height)))
+    return std::numeric_limits<double>::quiet_NaN();
+  return std::sqrt((length - height) * (length + height));
+}
+
+// The mean state on the column's own curve, and its displaced states.
+DisplacedStates meanStates(const LowReportRun& run) {
+  return DisplacedStates(columnOffsetCurve, run.FEQ, run.X0, ERGCOM.SPRNGX, mooringLoadScale(), run.FEQ + kCurveReach,
+                         tautOffset());
 }
 
 // The stop where no load holds a state the report needs.
@@ -76,23 +79,32 @@ std::optional<float> tautReach() {
                      " beyond the mean offset of " + lengthText(X0) + " (to " + lengthText(X0 + A) +
                      " on the spring of the mean load, " + messageValue(ERGCOM.SPRNGX) +
                      (t.NUNTS == kEnglishUnits ? " kips/ft" : " t/m") + ") asks the mooring for " + messageValue(state.work) +
-                     momentLabel() + " of work beyond the mean state; up to the load of " +
-                     forceText(static_cast<float>(state.lastLoad)) + ", " +
-                     lengthText(static_cast<float>(state.lastOffset) - q.OFFSET(1)) + " out, the column stores " +
-                     messageValue(state.storedWork) + momentLabel() + ".";
+                     momentLabel() + " of work beyond the mean state";
+  const std::string stored = messageValue(state.storedWork) + momentLabel();
+  const auto lastReached = [&] {
+    return "; up to the load of " + forceText(static_cast<float>(state.lastLoad)) + ", " +
+           lengthText(static_cast<float>(state.lastOffset) - q.OFFSET(1)) + " out, the column stores " + stored + ".";
+  };
   if (!columnCurveSearched()) {
     // Without a column whose statics reach past the table, the table is all the run knows of the
     // mooring: the state lies past its end, not past what the mooring can hold.
     const std::string where = t.NELEM == 0 ? "The last load of the auxiliary static offset table (page 3, item 11)"
                                            : "The maximum horizontal load on Salm (page 2, item 2)";
-    text += " The load-offset table is the mooring's only curve, and the state lies past its end. " + where +
-            ", now " + forceText(t.NELEM == 0 ? t.AUXFOR(t.NUMTAB) : t.TLOAD) +
+    text += lastReached() + " The load-offset table is the mooring's only curve, and the state lies past its end. " +
+            where + ", now " + forceText(t.NELEM == 0 ? t.AUXFOR(t.NUMTAB) : t.TLOAD) +
             ", raised until the table holds the state, or a calmer sea or swell (pages 15 and 16), lighter wind "
             "and current (pages 11 and 12) or more damping of the surge (page 4, items 2 and 3) can.";
     fatalStop("LOWPRT", t.EDUNIT, flowingLines(" ++> ", text), FatalWait::kPressReturn, kKeyboardUnit);
   }
-  if (const std::optional<float> taut = tautReach())
-    text += " It goes taut " + lengthText(*taut) + " out, its members in line from the anchor to the attachment.";
+  const double taut = tautOffset();
+  if (std::isfinite(taut)) {
+    // What the column stores is its own up to taut, whatever load its statics were followed to.
+    text += ". It goes taut " + lengthText(static_cast<float>(taut) - q.OFFSET(1)) +
+            " out, its members in line from the anchor to the attachment, and from the mean state up to there it "
+            "stores " + stored + ".";
+  } else {
+    text += lastReached();
+  }
   text += " A larger load-offset table cannot hold the state. A calmer sea or swell (pages 15 and 16), lighter "
           "wind and current (pages 11 and 12), more damping of the surge (page 4, items 2 and 3) or a column "
           "that reaches further and stores more work before it goes taut (its elements, page 3; the water "

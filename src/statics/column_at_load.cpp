@@ -25,10 +25,11 @@ namespace qv {
 
 namespace {
 
-// The column closes on its attachment within the table's own tolerance: a thousandth of its length,
-// and never less than twice the residual at which the table's search stops.
-constexpr float kClosureTolerance = 1.0E-3f;
-constexpr float kClosureFloor = 0.01f;
+// The column closes on its attachment within a hundredth of a foot or metre. A search that stops
+// further off has ended on a jump of the closure (the piercing member's balance changing roots), not
+// on the shape: taken, its offset would part from its neighbours' by far more than their rounding,
+// and a slope or a work read off the curve would follow wherever the search happened to stop.
+constexpr float kClosureTolerance = 0.01f;
 
 // A cotangent beyond this is a member standing upright to float precision: the piercing member's
 // draft is taken there, where the cotangent's square still fits a float.
@@ -295,50 +296,56 @@ Guesses guessesFrom(const Cotangents& c, float H0, float H) {
 // column's closure, each trial placing every other member by its balance, searched about `guess`.
 // Into c; nothing where the statics find none, else why not.
 const char* solveAtLoad(float H, Cotangents& c, const Guesses& guess) {
-  const Solve& s = SOLVE;
   const std::int32_t m = pivotMember();
   c = guess.angle;
   float misfit = 0.0f;
   const auto closure = [&](float& cm) { return misfit = placeColumn(H, m, cm, c, guess); };
   float cm = guess.angle(m);
   if (!searchNear(cm, closure, guess.angle(m))) return "the search for the members' angles found no root";
-  float columnLength = 0.0f;
-  for (int I = 1; I <= s.NCON; ++I) columnLength += s.CNLEN(I);
-  if (!(std::fabs(misfit) <= std::max(kClosureTolerance * columnLength, kClosureFloor))) {
-    return "the column's top misses its height";
-  }
+  if (!(std::fabs(misfit) <= kClosureTolerance)) return "the column's top misses its height";
   return nullptr;
 }
 
-// Past the table's last load, where the table's guesses lie too far from the shape under H for the
-// search to find it: the shape followed from the table's last point in steps of the load, each
-// searched about the shape before it, each step halved where the search fails. Into c; nothing where
-// the statics follow the shape to H, else why not.
-const char* continuePastTable(float H, Cotangents& c) {
+// The shape under H followed from table point J's, where the search from the table's guesses finds
+// none or closes loosely: past the table's last load those guesses lie too far from the shape, and
+// inside it the closure can jump between the neighbouring rows' shapes. Each step of the load is
+// searched about the shape before it and halved where the search fails; past the table the first step
+// doubles the last load, inside it the first goes straight to H. Into c; nothing where the statics
+// follow the shape to H, else why not.
+const char* followShape(std::int32_t J, float H, Cotangents& c) {
   constexpr float kStepGrowth = 2.0f;
   constexpr int kMostSteps = 200;
-  const std::int32_t N = TPCM.NUMTAB;
-  float from = EQUILB.HLOAD(N);
+  float from = EQUILB.HLOAD(J);
   Cotangents shape{};
-  for (std::int32_t k = 1; k <= SOLVE.NCON; ++k) shape(k) = SOLVE.COTANP(N, k);
-  float step = from;
+  for (std::int32_t k = 1; k <= SOLVE.NCON; ++k) shape(k) = SOLVE.COTANP(J, k);
+  float step = J == TPCM.NUMTAB && H > from ? from : H - from;
   const char* why = "the search for the members' angles found no root";
-  for (int steps = 0; steps < kMostSteps && from < H; ++steps) {
-    const float to = std::min(from + step, H);
+  for (int steps = 0; steps < kMostSteps && from != H; ++steps) {
+    const float to = step > 0.0f ? std::min(from + step, H) : std::max(from + step, H);
     Cotangents next{};
     why = solveAtLoad(to, next, guessesFrom(shape, from, to));
     if (why != nullptr) {
       step *= 0.5f;
-      if (!(step > 1.0E-6f * from)) return why;
+      if (!(std::fabs(step) > 1.0E-6f * from)) return why;
       continue;
     }
     shape = next;
     from = to;
     step *= kStepGrowth;
   }
-  if (from < H) return why;
+  if (from != H) return why;
   c = shape;
   return nullptr;
+}
+
+// The loaded table point nearest H, the table's last past its end: the solved shape from which a
+// shape the table's guesses do not find is followed.
+std::int32_t nearestLoadedPoint(float H) {
+  const Equilb& q = EQUILB;
+  const std::int32_t N = TPCM.NUMTAB;
+  if (H >= q.HLOAD(N)) return N;
+  const std::int32_t hi = std::max(intervalOf(H) + 1, 2);
+  return hi > 2 && H - q.HLOAD(hi - 1) < q.HLOAD(hi) - H ? hi - 1 : hi;
 }
 
 // The member angles under H into PHI, as columnAtLoad finds them; nothing where the statics find no
@@ -361,7 +368,7 @@ const char* anglesAtLoad(float H, float* PHI) {
   }
   Cotangents c{};
   const char* why = solveAtLoad(H, c, guessesAt(H));
-  if (why != nullptr && H > EQUILB.HLOAD(TPCM.NUMTAB)) why = continuePastTable(H, c);
+  if (why != nullptr && H > 0.0f) why = followShape(nearestLoadedPoint(H), H, c);
   if (why != nullptr) return why;
   for (std::int32_t I = 1; I <= NCON; ++I) PHI[I - 1] = angleOf(c(I));
   return nullptr;

@@ -263,8 +263,10 @@ TEST(AnalysisFaultsE2e, EachStopNamesTheDataBehindIt) {
        {{offsetof(Tpcm, SWHT), 14.0f}, {offsetof(Tpcm, SIGPD), 14.0f}}, {},
        {" ++> LOWPRT: no load holds the extreme surge in the 3.0 hour storm. Its\n"
         "     amplitude of 42.62 meters beyond the mean offset of 24.11 meters\n",
-        "It goes taut 47.76 meters out, its members in line from the anchor\n     to the attachment. A larger "
-        "load-offset table cannot hold the state."}},
+        "     mooring for 30791.61 m.ton-m of work beyond the mean state. It goes\n"
+        "     taut 47.76 meters out, its members in line from the anchor to the\n"
+        "     attachment, and from the mean state up to there it stores 21537.98 m.ton-m.\n"
+        "     A larger load-offset table cannot hold the state."}},
       // Member 1 (93 + 14 m) and the buoy (30 m) standing up reach 137 m, 37 m above the surface.
       {"a piercing member a longer element lifts out of the water", "tanker-yoke",
        {{offsetof(Tpcm, SLEN), 93.0f}}, {},

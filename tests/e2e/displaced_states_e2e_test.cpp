@@ -270,9 +270,8 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
     ASSERT_FALSE(far.run.timedOut);
     if (own.run.status != 0 || far.run.status != 0) {
       // Stopped, where the column would go taut or into line (the slow drift's stop, or the riser
-      // judge's before any stage), at either reach alike: the state, the work it asks and where the
-      // column goes taut are the column's. Where single precision stops resolving the last of the curve, the
-      // load the slow drift's march reached, is not: it is left out of the comparison.
+      // judge's before any stage), at either reach alike: the state, the work it asks, where the
+      // column goes taut and the work it stores up to there are the column's.
       std::string said[2];
       int i = 0;
       for (const CaseRun* r : {&own, &far}) {
@@ -286,10 +285,8 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
         if (contains(said[i], taut) && !std::isnan(standoff)) {
           EXPECT_NEAR(numberAfter(said[i], taut, taut), reachAtTaut - standoff, 0.011) << said[i];
         }
-        said[i] = std::regex_replace(said[i].substr(said[i].find(" ++> Fatal") == std::string::npos
-                                                        ? said[i].find(" ++> LOWPRT")
-                                                        : said[i].find(" ++> Fatal")),
-                                     std::regex("; up to the load of .* It goes taut "), "; It goes taut ");
+        said[i] = said[i].substr(said[i].find(" ++> Fatal") == std::string::npos ? said[i].find(" ++> LOWPRT")
+                                                                                  : said[i].find(" ++> Fatal"));
         // The remedies' upper ends keep the statics report's offset rows within its page: those
         // follow the table's reach, rightly.
         said[i] = said[i].substr(0, std::min({said[i].find(" Lengthen "), said[i].find(" Raise the volume"),

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -106,6 +108,54 @@ TEST(DisplacedStates, FollowTheColumnsOwnWorkUpToWhereItGoesTaut) {
       EXPECT_LT(s.lastOffset, column.L);
       EXPECT_LE(s.storedWork, left);
       EXPECT_LT(s.storedWork, s.work);
+    }
+  }
+}
+
+// The column's curve as its float statics give it: each offset lands up to a dozen units of a
+// float's last place off the curve, differently at each load (a hash of the load sets the error, so
+// that a load asked twice gives one offset, as the statics give). The march tolerates that noise: it
+// follows the curve up to where the column goes taut and stores the closed form's work within a
+// hundredth, each state it holds lies where the closed form holds it, a state asking for more than
+// the column stores up to taut is held by no load and one asking for a little less is held, whatever
+// the noise's pattern, and it does so in a few hundred evaluations, not by crawling.
+TEST(DisplacedStates, FollowANoisyCurveUpToWhereItGoesTaut) {
+  const BuoyantColumn column{300.0, 2000.0};
+  const double FE = 700.0;
+  const double X0 = column.offset(FE);
+  const double K = column.spring(FE);
+  const double toTaut = column.L * column.B - column.work(FE);
+  for (const std::uint64_t pattern : {1u, 2u, 3u}) {
+    SCOPED_TRACE(pattern);
+    int evaluations = 0;
+    const OffsetCurve noisy = [&](double H) {
+      ++evaluations;
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &H, sizeof bits);
+      bits = (bits ^ (pattern * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+      bits ^= bits >> 31;
+      const double units = static_cast<double>(bits % 25) - 12.0;  // -12 to 12
+      const float x = static_cast<float>(column.offset(H));
+      const double ulp = static_cast<double>(std::nextafter(x, INFINITY) - x);
+      return static_cast<double>(x) + units * ulp;
+    };
+    DisplacedStates states(noisy, FE, X0, K, 104.0, 1.0E7, column.L);
+    EXPECT_TRUE(IsClose(states.storedWork(), toTaut, 1.0E-2));
+    EXPECT_LT(evaluations, 1000);
+    for (const double share : {0.01, 0.3, 0.8, 0.95}) {
+      SCOPED_TRACE(share);
+      const double beyond = share * toTaut;
+      // The amplitude whose work on the mean spring is `beyond`: K A^2 / 2 + FE A = beyond.
+      const double A = (std::sqrt(FE * FE + 2.0 * K * beyond) - FE) / K;
+      const DisplacedState s = states.at(A);
+      ASSERT_TRUE(s.held);
+      const double H = column.loadStoring(FE, beyond);
+      EXPECT_TRUE(IsClose(s.excursion, column.offset(H) - X0, 1.0E-3));
+    }
+    for (const double share : {0.98, 1.02, 1.5}) {
+      const double beyond = share * toTaut;
+      const double A = (std::sqrt(FE * FE + 2.0 * K * beyond) - FE) / K;
+      EXPECT_EQ(states.at(A).held, share < 1.0) << share;
     }
   }
 }

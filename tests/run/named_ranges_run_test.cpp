@@ -295,8 +295,13 @@ struct KnownFault {
   const char* label;
   const char* figure;
 };
-// None is known now: a fault found is added here, named, until it is mended.
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+// A fault found is added here, named, until it is mended.
+constexpr std::array<KnownFault, 1> kKnownFaults{{
+    // The pendular mass at the weight field's end: the top's vertical load of the statics table's
+    // upper rows, the mass's weight and the column's pull, overflows its field (the weight's range
+    // bounds the weight alone, not the loads the table's rows print with it).
+    {"barge-pendular-300ft", "Total dry weight of element", "999990.00"},
+}};
 const KnownFault* knownFault(const std::string& caseName, const Point& p) {
   for (const KnownFault& k : kKnownFaults) {
     const std::string figure = std::string(" ") + k.figure;
