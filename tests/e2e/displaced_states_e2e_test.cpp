@@ -12,6 +12,10 @@
 //     the storm peak, all members under one horizontal load.
 //   - A state no load holds stops, saying where the column goes taut, which is where its elements,
 //     in line from the anchor, reach the attachment's height; it names no change of the table.
+//   - A verdict follows the design: over a grid of the table's sizes and reaches and over hairs of the
+//     sea's height, a case gives one status and one set of figures, and a stop "no load holds" comes
+//     only where the column's potential energy, written here from its elements, rises by less from
+//     the mean state to taut than the state asks for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +25,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -29,6 +36,7 @@
 #include "dataset/tpcm.h"
 #include "e2e/e2e_harness.h"
 #include "support/checks.h"
+#include "support/column_energy.h"
 #include "support/example_data.h"
 #include "support/report_values.h"
 
@@ -133,6 +141,8 @@ std::vector<double> numbersFrom(const std::string& text, const std::string& from
   if (x.empty() || x.size() != y.size())
     return ::testing::AssertionFailure() << x.size() << " numbers against " << y.size() << " after \"" << from << "\"";
   for (std::size_t i = 0; i < x.size(); ++i) {
+    // A heading of -180 degrees is one of 180.
+    if (std::fabs(std::fabs(x[i] - y[i]) - 360.0) <= abs) continue;
     if (std::fabs(x[i] - y[i]) > std::max(abs, rel * std::max(std::fabs(x[i]), std::fabs(y[i]))))
       return ::testing::AssertionFailure() << "number " << i << " after \"" << from << "\": " << x[i] << " against "
                                            << y[i];
@@ -400,6 +410,321 @@ TEST_P(DisplacedStates, NoPrintedFigureFollowsTheTablesReach) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, DisplacedStates, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// ---- one verdict, whatever the numerical settings ----
+
+// A run's outcome as the verdict tests compare it: its status, and its stop (flattened) or the numbers
+// of its slow-drift reports.
+struct Outcome {
+  int status = -1;
+  std::string stop;  // from the first " ++> " of a fatal stop on
+  std::string low;   // LOWOUT from section IV on
+  std::string ran;   // RANOUT
+  std::string label;
+};
+
+// The case run with `edit`; where the statics report would hold too many offset rows, again at the
+// least offset increment the stop names, as a user would type it.
+Outcome outcomeOf(const Case& c, const Edit& edit, const std::string& label) {
+  auto r = std::make_unique<CaseRun>(c, edit);
+  const std::string advice = "Use an increment of at least ";
+  if (r->run.status != 0 && contains(flatMessage(r->run.err), advice)) {
+    const float increment = static_cast<float>(numberAfter(flatMessage(r->run.err), advice, advice));
+    r = std::make_unique<CaseRun>(c, both(edit, [increment](Tpcm& t) { t.OFFINC = increment; }));
+  }
+  Outcome o;
+  o.label = label;
+  o.status = r->run.timedOut ? -2 : r->run.status;
+  if (o.status != 0) {
+    const std::string said = flatMessage(r->run.err);
+    std::size_t at = said.find(" ++> Fatal");
+    if (at == std::string::npos) at = said.find(" ++> LOWPRT");
+    if (at == std::string::npos) at = said.find(" ++> ");
+    o.stop = at == std::string::npos ? said : said.substr(at);
+    // The remedies' upper ends keep the statics report's offset rows within its page: those follow
+    // the table's reach, rightly.
+    o.stop = o.stop.substr(
+        0, std::min({o.stop.find(" Lengthen "), o.stop.find(" Raise the volume"), o.stop.find(" No lengthening ")}));
+    return o;
+  }
+  if (r->folder.exists("LOWOUT.stxt")) {
+    const std::string low = r->low();
+    const std::size_t at = low.find(" ***********           IV.");
+    o.low = at == std::string::npos ? low : low.substr(at);
+  }
+  if (r->folder.exists("RANOUT.stxt")) o.ran = r->folder.readFile("RANOUT.stxt");
+  return o;
+}
+
+// Two outcomes are one verdict: one status; a stop in the same words, its figures within a
+// thousandth (the work stored up to taut is the column's, not the march's); the surge's figures
+// within what the noise of the column's statics moves the spring at the mean load (some hundredths
+// of a percent) and the last printed digit, and every slow-drift figure within `rel` of itself (that
+// or 0.021). A pendular mass's yaw couple takes the load-offset table's chord at the net force, so
+// that its equilibrium heading and its yaw mode's figures follow the table by some percent.
+::testing::AssertionResult sameVerdict(const Outcome& a, const Outcome& b, double rel = 2.0E-3) {
+  if (a.status != b.status)
+    return ::testing::AssertionFailure() << a.label << ": status " << a.status << ", " << b.label << ": status "
+                                         << b.status << "\n" << a.stop << "\n" << b.stop;
+  if (a.status != 0) {
+    const std::regex number("[-+]?[0-9]+(\\.[0-9]+)?");
+    if (std::regex_replace(a.stop, number, "#") != std::regex_replace(b.stop, number, "#"))
+      return ::testing::AssertionFailure() << a.label << " and " << b.label << " stop apart:\n" << a.stop << "\n" << b.stop;
+    ::testing::AssertionResult numbers = sameNumbers(a.stop, b.stop, "", 1.0E-3, 0.011);
+    if (!numbers) return numbers << " (" << a.label << " against " << b.label << ")\n" << a.stop << "\n" << b.stop;
+    return ::testing::AssertionSuccess();
+  }
+  if (!a.low.empty() || !b.low.empty()) {
+    // The period, the two-sigma motion and the storm's extreme, whatever the storm's duration.
+    for (const char* label : {kSurgeLabels[0], kSurgeLabels[1], "hr. storm ..........."}) {
+      const double x = numberAfter(a.low, kSurge, label), y = numberAfter(b.low, kSurge, label);
+      if (!IsClose(x, y, 2.0E-3, 0.011))
+        return ::testing::AssertionFailure() << label << " " << x << " against " << y << " (" << a.label << " against "
+                                             << b.label << ")";
+    }
+    ::testing::AssertionResult low = sameNumbers(a.low, b.low, "", rel, 0.021);
+    if (!low) return low << " in LOWOUT (" << a.label << " against " << b.label << ")";
+  }
+  if (!a.ran.empty() || !b.ran.empty()) {
+    ::testing::AssertionResult ran = sameNumbers(a.ran, b.ran, "", rel, 0.021);
+    if (!ran) return ran << " in RANOUT (" << a.label << " against " << b.label << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A stop "no load holds" is sound where the column's potential energy rises by less from the mean
+// state to taut than the state asks for, and the work it names as stored up to taut is that rise
+// within a hundredth. The mean state is the stop's mean offset, placed from the taut reach it names
+// (checked against the geometry where a run prints its mean state); the energy is the column's own.
+void expectSoundTautStop(const Outcome& o, const testing_support::ColumnEnergy& column) {
+  if (!contains(o.stop, "LOWPRT: no load holds ")) return;
+  SCOPED_TRACE(o.label);
+  const double asked = numberAfter(o.stop, "asks the mooring for", "asks the mooring for");
+  const double mean = numberAfter(o.stop, "beyond the mean offset of", "beyond the mean offset of");
+  const double taut = numberAfter(o.stop, " It goes taut ", " It goes taut ");
+  const double stored = numberAfter(o.stop, "up to there it stores", "up to there it stores");
+  ASSERT_FALSE(contains(o.stop, "up to the load of")) << o.stop;
+  const double rise = column.workToTaut(column.tautOffset() - (taut - mean));
+  EXPECT_LT(rise, asked * (1.0 + 2.0E-3)) << o.stop;
+  EXPECT_TRUE(IsClose(stored, rise, 1.0E-2)) << "stored " << stored << " against the energy's rise " << rise << "\n"
+                                             << o.stop;
+}
+
+struct VerdictCase {
+  Case c;
+  Edit own;                // the case as the sweep takes it
+  double figures = 2.0E-3;  // how far its slow-drift figures may part (sameVerdict)
+};
+
+// A pendular mass's yaw figures follow the table by up to some percent (sameVerdict).
+constexpr double kPendularYaw = 0.1;
+
+// Both examples and every shared case; the pendular column in 61 m of water, where it stands.
+const VerdictCase kVerdictCases[] = {
+    {{"tanker_yoke", "examples/tanker-yoke"}, [](Tpcm&) {}},
+    {{"free_salm", "examples/free-salm"}, [](Tpcm&) {}},
+    {{"barge_pendular_300ft", "tests/e2e/cases/barge-pendular-300ft"}, [](Tpcm&) {}, kPendularYaw},
+    {{"fpso_yoke_40m", "tests/e2e/cases/fpso-yoke-40m"}, [](Tpcm&) {}},
+    {{"hawser_userraos", "tests/e2e/cases/hawser-userraos"}, [](Tpcm&) {}},
+    {{"pendular_60m_at_61m", "tests/e2e/cases/pendular-60m"}, [](Tpcm& t) { t.DEPTH = 61.0f; }, kPendularYaw},
+    {{"pendular_75m", "tests/e2e/cases/pendular-75m"}, [](Tpcm&) {}, kPendularYaw},
+    {{"riser_calm", "tests/e2e/cases/riser-calm"}, [](Tpcm&) {}},
+    {{"riser_disc", "tests/e2e/cases/riser-disc"}, [](Tpcm&) {}},
+    {{"riser_table", "tests/e2e/cases/riser-table"}, [](Tpcm&) {}},
+    {{"semi_riser_120m", "tests/e2e/slow-cases/semi-riser-120m"}, [](Tpcm&) {}},
+};
+
+// The column's energy, where the case's column is one the energy is written for.
+std::optional<testing_support::ColumnEnergy> columnEnergyOf(const Case& c, const Edit& edit) {
+  const std::string bytes = testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / c.folder / "SALMDAT");
+  std::memcpy(&TPCM, bytes.data(), bytes.size());
+  edit(TPCM);
+  try {
+    return testing_support::ColumnEnergy(TPCM);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
+class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
+
+// Over the table's reach (a dozen loads from just above the mean load to 99,990) times its size (30,
+// 60, 75 and 90 points), the case in its own sea gives one verdict; so does each of three JONSWAP
+// seas at a 12 s peak (a sixtieth, a thirtieth and an eighteenth of the wave length high) over its
+// height moved by millionths of itself. Every stop "no load holds" is sound by the column's energy.
+TEST_P(Verdicts, FollowTheDesignNotTheTablesSettingsOrAHairOfTheSea) {
+  const VerdictCase& v = GetParam();
+  const std::optional<testing_support::ColumnEnergy> column = columnEnergyOf(v.c, v.own);
+  const auto judge = [&](const std::vector<Outcome>& outcomes) {
+    for (const Outcome& o : outcomes) {
+      EXPECT_TRUE(sameVerdict(outcomes.front(), o, v.figures));
+      if (column) expectSoundTautStop(o, *column);
+    }
+  };
+
+  const Outcome own = outcomeOf(v.c, v.own, "own table");
+  // The mean load, where the slow drift finds it; else a tenth of the table's own reach.
+  double FE = NAN;
+  if (!own.low.empty()) {
+    const CaseRun r(v.c, v.own);
+    FE = numberAfter(r.low(), ">>> Most stable equilibrium <<<", "SALM restoring force .......................");
+  } else {
+    const std::string bytes =
+        testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / v.c.folder / "SALMDAT");
+    std::memcpy(&TPCM, bytes.data(), bytes.size());
+    FE = 0.1 * TPCM.TLOAD;
+  }
+  std::vector<Outcome> table{own};
+  constexpr int kReaches = 12;
+  for (int i = 0; i < kReaches; ++i) {
+    const double reach = 1.01 * FE * std::pow(99990.0 / (1.01 * FE), static_cast<double>(i) / (kReaches - 1));
+    for (const std::int32_t size : {30, 60, 75, 90}) {
+      const auto load = static_cast<float>(reach);
+      table.push_back(outcomeOf(v.c, both(v.own, [load, size](Tpcm& t) {
+                                  t.TLOAD = load;
+                                  t.NUMTAB = size;
+                                }),
+                                "reach " + std::to_string(reach) + ", " + std::to_string(size) + " points"));
+    }
+  }
+  judge(table);
+
+  for (const double steepness : {1.0 / 60.0, 1.0 / 30.0, 1.0 / 18.0}) {
+    std::vector<Outcome> hairs;
+    for (int k = -2; k <= 2; ++k) {
+      const double height = steepness * (1.0 + 1.0E-6 * k);
+      hairs.push_back(outcomeOf(v.c, both(v.own, jonswap(height, 12.0f)),
+                                "steepness " + std::to_string(steepness) + " " + std::to_string(k) + " millionths"));
+    }
+    judge(hairs);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, Verdicts, ::testing::ValuesIn(kVerdictCases),
+                         [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.c.name); });
+
+// The energy written above is the column's: where a run prints its mean state, the shape of least
+// energy with the top at the printed offset has the printed member angles, and the taut reach the
+// stops name is where the members in line reach the attachment.
+TEST(ColumnEnergy, ItsLeastShapeIsTheRunsMeanState) {
+  for (const VerdictCase& v : kVerdictCases) {
+    const std::optional<testing_support::ColumnEnergy> column = columnEnergyOf(v.c, v.own);
+    if (!column) continue;
+    const CaseRun r(v.c, v.own);
+    if (r.run.status != 0 || !r.folder.exists("LOWOUT.stxt")) continue;
+    SCOPED_TRACE(v.c.name);
+    const std::string low = r.low();
+    const auto mean = memberRows(low, "VI.  SINGLE MEMBER LOW-FREQUENCY STATISTICAL SUMMARY: MOTIONS",
+                                 "MEMBER STATIC ORIENTATION");
+    ASSERT_FALSE(mean.empty());
+    std::vector<double> shape;
+    ASSERT_TRUE(std::isfinite(column->leastEnergyAt(mean.back()[1], &shape)));
+    ASSERT_EQ(shape.size(), mean.size());
+    for (std::size_t m = 0; m < mean.size(); ++m) EXPECT_NEAR(shape[m] * 180.0 / kPi, mean[m][4], 0.02) << m;
+  }
+}
+
+// The rows of the round that found the march ending on the noise of the column's searches: each a
+// state the column holds, which stopped as "no load holds" at some table settings or hairs of the
+// sea, and each stop of the barge's storm sea judged by the column's energy.
+TEST(Verdicts, StatesTheColumnHoldsRunAtEveryTableAndHairOfTheSea) {
+  const Case pendular{"pendular_60m", "tests/e2e/cases/pendular-60m"};
+  const Edit at61 = [](Tpcm& t) { t.DEPTH = 61.0f; };
+  const auto table = [](float reach, std::int32_t size) {
+    return Edit([reach, size](Tpcm& t) {
+      t.TLOAD = reach;
+      t.NUMTAB = size;
+    });
+  };
+  std::vector<Outcome> a;
+  for (const auto& [reach, size] : std::vector<std::pair<float, std::int32_t>>{
+           {2400.0f, 75}, {3000.0f, 60}, {5000.0f, 90}, {39996.0f, 90}, {600.0f, 90}, {39993.56f, 90}})
+    a.push_back(outcomeOf(pendular, both(at61, table(reach, size)), "pendular reach " + std::to_string(reach)));
+  for (const Outcome& o : a) {
+    EXPECT_EQ(o.status, 0) << o.label << "\n" << o.stop;
+    EXPECT_TRUE(sameVerdict(a.front(), o, kPendularYaw));
+  }
+  for (const float period : {24.0f, 26.0f, 28.0f}) {
+    const Outcome o = outcomeOf(pendular, both(at61, [period](Tpcm& t) { t.SIGPD(1) = period; }), "peak period");
+    EXPECT_EQ(o.status, 0) << period << "\n" << o.stop;
+  }
+
+  const Case tanker{"tanker_yoke", "examples/tanker-yoke"};
+  std::vector<Outcome> c;
+  for (const float height : {9.8182521f, 9.8182524f, 9.8182527f, 9.81825f, 9.8182535f})
+    c.push_back(outcomeOf(tanker, [height](Tpcm& t) { t.SWHT(1) = height; }, "tanker sea " + std::to_string(height)));
+  for (const Outcome& o : c) {
+    EXPECT_EQ(o.status, 0) << o.label << "\n" << o.stop;
+    EXPECT_TRUE(sameVerdict(c.front(), o));
+  }
+
+  const Case hawser{"hawser_userraos", "tests/e2e/cases/hawser-userraos"};
+  for (const float reach : {57.82f, 60.0f, 70.0f, 81.0f, 30.0f, 120.0f, 600.0f}) {
+    const CaseRun r(hawser, [reach](Tpcm& t) { t.TLOAD = reach; });
+    ASSERT_EQ(r.run.status, 0) << reach << "\n" << r.run.err;
+    EXPECT_NEAR(numberAfter(r.low(), kSurge, "Two sigma motion due to wind ..............."), 6.79, 0.005) << reach;
+  }
+
+  // The barge in a JONSWAP sea at a 12 s peak, 27.5 to 29.5 ft high: the states run up to where the
+  // storm's extreme asks for more than the column stores up to taut, and stop from there on, each stop
+  // sound by the energy, at the case's own table and at 30 points reaching 99,990 kips alike.
+  const Case barge{"barge_pendular_300ft", "tests/e2e/cases/barge-pendular-300ft"};
+  const std::optional<testing_support::ColumnEnergy> column = columnEnergyOf(barge, [](Tpcm&) {});
+  ASSERT_TRUE(column);
+  bool stopped = false;
+  for (int step = 0; step <= 40; ++step) {
+    const double height = 27.5 + 0.05 * step;
+    const auto sea = [height](Tpcm& t) {
+      jonswap(1.0, 12.0f)(t);
+      t.SWHT(1) = static_cast<float>(height);
+    };
+    const Outcome o = outcomeOf(barge, sea, "barge sea " + std::to_string(height));
+    const Outcome far = outcomeOf(barge, both(sea, table(99990.0f, 30)), "barge sea, far table");
+    if (o.status == 0 && far.status == 0) {
+      // Up here the storm's extreme lies close to taut, where its loads grow fast with the little work
+      // left: its motions are compared.
+      for (const char* label : kSurgeLabels)
+        EXPECT_TRUE(IsClose(numberAfter(o.low, kSurge, label), numberAfter(far.low, kSurge, label), 2.0E-3, 0.011))
+            << o.label << ": " << label;
+    } else {
+      EXPECT_TRUE(sameVerdict(o, far));
+    }
+    expectSoundTautStop(o, *column);
+    if (stopped) {
+      EXPECT_NE(o.status, 0) << o.label << " runs above a sea that stopped";
+    }
+    stopped = stopped || contains(o.stop, "no load holds");
+  }
+  EXPECT_TRUE(stopped);
+}
+
+// The taut stop names what the column stores up to taut, the same at every table setting, within a
+// hundredth of the rise of its energy: the barge at 31 and 40 ft, whose states no load holds.
+TEST(Verdicts, TheTautStopNamesWhatTheColumnStoresUpToTaut) {
+  const Case barge{"barge_pendular_300ft", "tests/e2e/cases/barge-pendular-300ft"};
+  const std::optional<testing_support::ColumnEnergy> column = columnEnergyOf(barge, [](Tpcm&) {});
+  ASSERT_TRUE(column);
+  for (const float height : {31.0f, 40.0f}) {
+    const auto sea = [height](Tpcm& t) {
+      jonswap(1.0, 12.0f)(t);
+      t.SWHT(1) = height;
+    };
+    std::vector<Outcome> outcomes;
+    for (const auto& [reach, size] :
+         std::vector<std::pair<float, std::int32_t>>{{1500.0f, 90}, {1500.0f, 30}, {5000.0f, 60}, {99990.0f, 90}}) {
+      outcomes.push_back(outcomeOf(barge, both(sea, [reach, size](Tpcm& t) {
+                                     t.TLOAD = reach;
+                                     t.NUMTAB = size;
+                                   }),
+                                   "barge " + std::to_string(height) + " ft, reach " + std::to_string(reach)));
+    }
+    for (const Outcome& o : outcomes) {
+      ASSERT_TRUE(contains(o.stop, "LOWPRT: no load holds ")) << o.label << "\n" << o.stop;
+      EXPECT_TRUE(sameVerdict(outcomes.front(), o));
+      expectSoundTautStop(o, *column);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace qv
