@@ -28,7 +28,7 @@ namespace {
 // The amounts of the search up to `limit`: 0, then a sixty-fourth of the search at a time, finer below
 // the first (a 1024th, 512th, 256th and 128th of it), where a change begins to tell. One home: the
 // search over the judge (soundRanges) and the run's checks of the ranges it leaves (namedChange) ask
-// on the same amounts.
+// on the same amounts, the checks at the folds too (searchedHundredths).
 std::vector<double> searchGrid(double limit) {
   std::vector<double> grid{0.0};
   for (const double share : {1.0 / 1024.0, 1.0 / 512.0, 1.0 / 256.0, 1.0 / 128.0}) grid.push_back(share * limit);
@@ -297,11 +297,14 @@ struct FoldBand {
   double within = 0.0;
 };
 
+// The hundredth at or below a fold amount, next to which the checks are asked about the fold.
+Hundredths foldHundredth(double fold) { return static_cast<Hundredths>(std::floor(fold * 100.0)); }
+
 // The band the checks refuse about the fold amount `fold`, where they refuse a hundredth next to it
 // and admit one again within `window` hundredths either side; none otherwise (a refusal that wide is
-// the checks' own limit, found on the grid).
+// the checks' own limit, which the search finds from the grid and the fold, searchedHundredths).
 std::optional<FoldBand> foldBand(ChangeChecks& checks, double fold, Hundredths window) {
-  const auto near = static_cast<Hundredths>(std::floor(fold * 100.0));
+  const Hundredths near = foldHundredth(fold);
   Hundredths refused = -1;
   for (const Hundredths h : {near, near + 1, near - 1, near + 2}) {
     if (h >= 0 && !checks.admits(h)) {
@@ -359,10 +362,19 @@ std::vector<Piece> piecesHolding(const std::function<bool(Hundredths)>& holds, H
 }
 
 
-// The hundredths of the search's grid up to `searched` (searchGrid).
-std::vector<Hundredths> gridHundredths(double searched) {
+// The hundredths at which a change is asked up to `searched`: the search's grid (searchGrid) and the
+// hundredths either side of each amount at which the members fold in line at no load (foldAmounts).
+// What the run refuses about a fold holds the fold, and may reach further than a fold's band
+// (foldBand) and still lie between two points of the grid, as where the fold spreads the changed
+// riser's load-offset table beyond the statics report's offset states: asked at the fold, the search
+// finds its edges from there.
+std::vector<Hundredths> searchedHundredths(const HeldRiser& riser, const RiserChange& change, double searched) {
   std::vector<Hundredths> grid;
   for (const double amount : searchGrid(searched)) grid.push_back(std::llround(amount * 100.0));
+  for (const double fold : foldAmounts(riser, change, 0.0, searched)) {
+    grid.push_back(foldHundredth(fold));
+    grid.push_back(foldHundredth(fold) + 1);
+  }
   return grid;
 }
 
@@ -488,7 +500,7 @@ std::optional<RiserChange> namedChange(const HeldRiser& riser, RiserChangeKind k
   RiserChange change{kind, element, 0.0, 0.0, {}};
   ChangeChecks checks(change, admitted);
   const Hundredths end = mostHundredths(searched);
-  const std::vector<Hundredths> grid = gridHundredths(searched);
+  const std::vector<Hundredths> grid = searchedHundredths(riser, change, searched);
   bool openEnd = false;
   std::vector<Named> named = admittedPieces(riser, change, ranges, end, grid, checks, openEnd);
   if (shown && !named.empty()) {

@@ -159,17 +159,18 @@ void keepCheckedDataSet();
 // its members, in element order, a raise of each one's volume, and a lowering of the keel, as a
 // reduced water depth or a deepened draft), as the message shows them, within what the run's checks
 // admit (RiserChangeChecks, `inRun`), in hundredths. The checks are asked on the search's grid of
-// amounts within each range the judge leaves, their limits bisected to the hundredth (an element as
-// long as the water, a keel on the sea bed), and about each amount at which the members fold in line
-// at no load (foldAmounts), where they refuse a band narrower than any grid: a range they cut ends
-// there and goes on beyond, the gap named with its reason. A change they refuse over every amount the
-// judge leaves is left out. A volume is searched up to the largest raise they admit; a draft and a
-// volume whose last range goes on to the search's end, or to the check that ends the search (a
-// draft less than the water depth), are named without an end. Where the caller gives whether the
-// statics report's offset pass could show the changed riser's load-offset table (`shown`,
-// offsetPassShows), the amounts whose table it could not show are left out too, asked on the same
-// grid and at each range's ends, their limits bisected to the hundredth: the run would stop there
-// before the slow drift. None while the checks of a changed data set run.
+// amounts within each range the judge leaves and at the hundredths either side of each amount at
+// which the members fold in line at no load (foldAmounts), their limits bisected to the hundredth
+// (an element as long as the water, a keel on the sea bed, a table the fold spreads beyond the
+// statics report's offset states); about a fold they refuse a band narrower than any grid too: a
+// range they cut ends there and goes on beyond, the gap named with its reason. A change they refuse over every
+// amount the judge leaves is left out. A volume is searched up to the largest raise they admit; a
+// draft and a volume whose last range goes on to the search's end, or to the check that ends the
+// search (a draft less than the water depth), are named without an end. Where the caller gives
+// whether the statics report's offset pass could show the changed riser's load-offset table
+// (`shown`, offsetPassShows), the amounts whose table it could not show are left out too, asked on
+// the same amounts and at each range's ends, their limits bisected to the hundredth: the run would
+// stop there before the slow drift. None while the checks of a changed data set run.
 std::vector<RiserChange> riserRemedies(const HeldRiser& riser, const HeldColumnTest& sound, bool inRun,
                                        const HeldColumnTest& shown = {});
 

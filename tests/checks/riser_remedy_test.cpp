@@ -250,6 +250,45 @@ TEST_F(RiserRemedy, TheChangesAreThoseTheJudgeAndTheChecksLeave) {
   EXPECT_EQ(split[3].gaps.back().reason, ChangeGapReason::kFold);
 }
 
+// A refusal about a fold wider than the fold's band, between two points of the search's grid, is
+// found from the fold. The user's riser with 15 ft to spare, its statics report asked for the loads
+// at offsets (page 2) at an increment of 1.2 ft: with the keel lowered to near 75 ft, where element 2
+// hangs straight down from element 1's top (80 - 45 = 35 ft above the hinge), the changed riser's
+// table spans more than the 90 offset states the report holds, from about 74.5 to 75.3 ft, more than
+// the 0.30 ft a fold's band is looked for within and all between the grid's 73.91 and 75.63 ft
+// (steps of 110/64 ft). The draft is named either side of that span, the gap the checks': they
+// admit each end and refuse every hundredth between.
+TEST_F(RiserRemedy, ARefusalAboutAFoldWiderThanItsBandIsFoundFromTheFold) {
+  testing_support::userRiserDataSet(45.0f);
+  TPCM.STAMOT = 1;
+  TPCM.LOFFST = 1;
+  TPCM.OFFINC = 1.2f;
+  const std::optional<HeldRiser> riser = heldRiser();
+  ASSERT_TRUE(riser.has_value());
+  const HeldColumnTest slack = [](const HeldColumn& column, double height) {
+    return column.length[0] + column.length[1] - height >= 20.004;
+  };
+  const std::vector<RiserChange> changes = riserRemedies(*riser, slack, false);
+  ASSERT_FALSE(changes.empty());
+  const RiserChange& draft = changes.back();
+  ASSERT_EQ(draft.kind, RiserChangeKind::kDeepenDraft);
+  EXPECT_DOUBLE_EQ(draft.amount, 5.01);
+  EXPECT_TRUE(std::isinf(draft.most));
+  ASSERT_EQ(draft.gaps.size(), 1u);
+  const ChangeGap& gap = draft.gaps[0];
+  EXPECT_EQ(gap.reason, ChangeGapReason::kChecks);
+  EXPECT_LT(gap.below, 75.0 - 0.3);
+  EXPECT_GT(gap.above, 75.0 + 0.2);
+  EXPECT_GT(gap.below, 110.0 * 43 / 64);
+  EXPECT_LT(gap.above, 110.0 * 44 / 64);
+  const RiserChangeChecks checks(false);
+  const RiserChange deepen{RiserChangeKind::kDeepenDraft, 0};
+  EXPECT_TRUE(checks.admits(deepen, gap.below));
+  EXPECT_TRUE(checks.admits(deepen, gap.above));
+  for (long long h = std::llround(gap.below * 100.0) + 1; h < std::llround(gap.above * 100.0); ++h)
+    EXPECT_FALSE(checks.admits(deepen, static_cast<double>(h) / 100.0)) << h;
+}
+
 // Where the statics report's offset pass could not show a changed riser's table, the run stops in
 // that report, so no such amount is named. On the user's riser with 15 ft to spare and the judge of
 // 20.004 ft more length than height, a pass written here that shows no table of a riser longer than

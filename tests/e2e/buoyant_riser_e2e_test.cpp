@@ -1196,6 +1196,59 @@ TEST(BuoyantRiserE2e, ALoweringIsNamedOnlyWhereTheStaticsReportShowsItsTable) {
   }
 }
 
+// riser-calm in a sea of 3.79 m (page 15, item 6), where it goes taut, its table to 300 t (page 2,
+// item 2) of 30 and of 90 points (item 4). The draft deepened by 64 m puts the keel 84 - 64 = 20 m
+// above the hinge, where element 2 hangs straight back down from element 1's top (60 - 40 m) at no
+// load; about there the changed riser's load-offset table spans more offset states at the case's
+// increment of 1 m than the 90 the statics report holds, over a span wider than the fold's own band
+// and between two points of the search's grid (63.00 and 64.31 m), which a search asking only on
+// the grid missed. The deepening is named in two ranges either side of it, the gap said with its
+// reason, the same at either size; every amount it names from 63.00 to 65.00 m by 0.05 m, made as
+// printed, runs, and the hundredth inside each end of the gap gives 91 offset states, which the
+// increment's check refuses.
+TEST(BuoyantRiserE2e, ADeepenedDraftIsNamedOnlyWhereItRunsAboutTheFold) {
+  const double fold = (100.0 - 16.0) - (60.0 - 40.0);  // the keel as high as the members folded reach
+  const std::string clause =
+      "(between them the changed riser's load-offset table spans more than the 90 offset states that the statics "
+      "report holds at the offset increment, 1.00 meters on page 2, item 3)";
+  std::vector<std::string> texts;
+  for (const int points : {30, 90}) {
+    SCOPED_TRACE(std::to_string(points) + " points");
+    const auto edit = [points](Tpcm& t) {
+      t.SWHT(1) = 3.79f;
+      t.TLOAD = 300.0f;
+      t.NUMTAB = points;
+    };
+    e2e::Folder folder;
+    texts.push_back(refusalOf(folder, "riser-calm", edit));
+    const std::string& text = texts.back();
+    const std::vector<NamedChange> changes = namedChanges(text);
+    const auto draft =
+        std::find_if(changes.begin(), changes.end(), [](const NamedChange& c) { return c.what == "the draft"; });
+    ASSERT_NE(draft, changes.end()) << text;
+    const auto named = [&](double amount) {
+      return std::any_of(draft->ranges.begin(), draft->ranges.end(), [amount](const std::pair<double, double>& r) {
+        return amount >= r.first && amount <= r.second;
+      });
+    };
+    EXPECT_FALSE(named(fold)) << text;
+    for (int hundredths = 6300; hundredths <= 6500; hundredths += 5) {
+      const double amount = hundredths / 100.0;
+      if (!named(amount)) continue;
+      SCOPED_TRACE("the draft by " + fmtF(static_cast<float>(amount), 6, 2));
+      const std::optional<std::string> refused = changedRun("riser-calm", edit, *draft, amount);
+      EXPECT_FALSE(refused.has_value()) << refused.value_or("");
+    }
+    ASSERT_EQ(draft->ranges.size(), 2u) << text;
+    EXPECT_TRUE(contains(text, clause)) << text;
+    const double below = draft->ranges[0].second, above = draft->ranges[1].first;
+    EXPECT_TRUE(std::isinf(draft->ranges[1].second));
+    stoppedByTheOffsetPass("riser-calm", edit, *draft, below + 0.01, 91);
+    stoppedByTheOffsetPass("riser-calm", edit, *draft, above - 0.01, 91);
+  }
+  EXPECT_EQ(texts.front(), texts.back());  // the table's size moves no figure
+}
+
 // Before any stage too: riser-disc as its user gave it, its members in line under every load, with
 // an offset increment of 1 ft (page 2, item 3) in place of its 2. Element 1 lengthened or the keel
 // lowered to near where the members fold in line at no load (element 2 hanging straight back down
