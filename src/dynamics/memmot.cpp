@@ -161,17 +161,69 @@ void linkMembers() {
   d.DELTHT(2) = d.G2 + d.DELTHT(1) * d.DTH2DT;
 }
 
-// The response of one mode at period I; at the mode's own frequency without damping the equation
-// has no bounded solution, and the run stops rather than carry an infinity into the loads.
-Complex modeResponse(Complex X, Complex Z, float EM, float WN2, float W, Complex C, std::string_view mode, int I) {
-  if (EM * (Complex(WN2 - W * W) + W * C) == Complex(0.0f)) {
+// One mode's equation at period I, EM (WN2 - W^2 + W C) DELTA = X + Z: the exciting moment X, the
+// drag moment Z at the estimate, the damping term C (i times a damping rate).
+struct ModeEquation {
+  Complex X;
+  float EM = 0.0f, WN2 = 0.0f, W = 0.0f;  // equivalent mass, squared natural and wave frequency [rad/s]
+  Complex C;
+  std::string_view mode;  // "in-plane" or "transverse", as the stop names it
+  int I = 1;
+
+  // The mode at its own frequency with no damping term: its factor is exactly 0.
+  bool atUndampedResonance() const { return EM * (Complex(WN2 - W * W) + W * C) == Complex(0.0f); }
+
+  // Without any damping at its own frequency the equation has no bounded solution, and the run stops
+  // rather than carry an infinity into the loads.
+  [[noreturn]] void undampedStop() const {
     std::vector<std::string> lines{""};
     addFlowingLines(lines, " ++> ",
                     "Wave period " + fmtF(TPCM.T(I), 7, 2) + ": the " + std::string(mode) +
                         " Salm mode is undamped at its own frequency; its response is unbounded");
     fatalStop(kRoutine, TPCM.EDUNIT, lines, FatalWait::kPressReturn, kKeyboardUnit);
   }
-  return DELFCN(X, Z, EM, WN2, W, C);
+
+  // The response to X + Z that the damping term C bounds: the first estimate of the drag iteration
+  // (dragFollows), or with the simplified drag the response itself. A mode that C leaves unbounded at
+  // its own frequency (no equivalent damping, COFDMP 0) may still be held by its members' drag, which
+  // only the iteration carries: there it starts from rest, and the iteration judges.
+  Complex firstEstimate(Complex Z, bool dragFollows) const {
+    if (atUndampedResonance()) {
+      if (dragFollows) return Complex(0.0f);
+      undampedStop();
+    }
+    return DELFCN(X, Z, EM, WN2, W, C);
+  }
+
+  // The residual of the drag iteration at the estimate DELTA: DELTA less the response to X + Z. The
+  // iteration carries no damping term, its drag enters through Z; so at the mode's own frequency the
+  // response has no value, though the drag holds the mode. There the residual is the equation
+  // multiplied out by its factor, which is 0: -(X + Z), the wave's moment that the drag's leaves
+  // unbalanced. Its root is the same, and since a secant step is the same for a residual times any
+  // constant, the step is the limit of those at frequencies either side.
+  Complex residual(Complex DELTA, Complex Z) const {
+    if (atUndampedResonance()) return -(X + Z);
+    return DELTA - DELFCN(X, Z, EM, WN2, W, C);
+  }
+
+  // At its own frequency the mode is held by its drag alone: where the drag does not answer the mode's
+  // motion (the residuals r0 and r1 at two estimates are the same), nothing does.
+  void stopWhereDragDoesNotHold(Complex r0, Complex r1) const {
+    if (atUndampedResonance() && r0 == r1) undampedStop();
+  }
+};
+
+// The equations of the two modes at period I, driven by the exciting moments x, with the damping
+// terms cP and cT.
+struct ModeEquations {
+  ModeEquation inPlane, transverse;
+};
+ModeEquations modeEquations(const Excitation& x, float omega, Complex cP, Complex cT, int I) {
+  const Output& o = OUTPUT;
+  return {.inPlane = {.X = x.XP, .EM = o.EQMASS, .WN2 = o.WMODEH * o.WMODEH, .W = omega, .C = cP,
+                      .mode = "in-plane", .I = I},
+          .transverse = {.X = x.XT, .EM = o.EQMAS2, .WN2 = o.WMODEL * o.WMODEL, .W = omega, .C = cT,
+                         .mode = "transverse", .I = I}};
 }
 
 // Step 8: the equivalent linear damping of the two modes, from the drag at each mode's frequency
@@ -362,13 +414,12 @@ bool secantStep(const Heading& h, int I, float k, float omega, float dragAmplitu
                 Complex cT) {
   const Output& o = OUTPUT;
   Dyncom& d = DYNCOM;
-  const float WN2P = o.WMODEH * o.WMODEH;
-  const float WN2T = o.WMODEL * o.WMODEL;
+  const ModeEquations modes = modeEquations(x, omega, cP, cT, I);
   Complex ZP, ZT;
   const auto residuals = [&](Complex& rP, Complex& rT) {
     dragPass(h, I, k, omega, dragAmplitude, ZP, ZT);
-    rP = d.DELPHI(1) - modeResponse(x.XP, ZP, o.EQMASS, WN2P, omega, cP, "in-plane", I);
-    rT = d.DELTHT(1) - modeResponse(x.XT, ZT, o.EQMAS2, WN2T, omega, cT, "transverse", I);
+    rP = modes.inPlane.residual(d.DELPHI(1), ZP);
+    rT = modes.transverse.residual(d.DELTHT(1), ZT);
   };
   const Complex x0P = d.DELPHI(1), x0T = d.DELTHT(1);
   Complex r0P, r0T;
@@ -384,6 +435,8 @@ bool secantStep(const Heading& h, int I, float k, float omega, float dragAmplitu
   linkMembers();
   Complex r1P, r1T;
   residuals(r1P, r1T);
+  modes.inPlane.stopWhereDragDoesNotHold(r0P, r1P);
+  modes.transverse.stopWhereDragDoesNotHold(r0T, r1T);
   d.DLTSTP = r0P - r1P;
   d.DLTSTT = r0T - r1T;
   const Complex sP = std::abs(d.DLTSTP) == 0.0f ? r0P * hP : r0P * hP / d.DLTSTP;
@@ -467,8 +520,9 @@ PeriodEnd solvePeriod(const Heading& h, int I) {
 
   PeriodEnd end = PeriodEnd::kNext;
   if (n == 3) {
-    d.DELPHI(1) = modeResponse(x.XP, ZP, o.EQMASS, o.WMODEH * o.WMODEH, omega, cP, "in-plane", I);
-    d.DELTHT(1) = modeResponse(x.XT, ZT, o.EQMAS2, o.WMODEL * o.WMODEL, omega, cT, "transverse", I);
+    const ModeEquations modes = modeEquations(x, omega, cP, cT, I);
+    d.DELPHI(1) = modes.inPlane.firstEstimate(ZP, t.SMPDRG == 0);
+    d.DELTHT(1) = modes.transverse.firstEstimate(ZT, t.SMPDRG == 0);
     if (t.SMPDRG == 0) cP = cT = Complex(0.0f);  // from here on the drag enters through ZP and ZT alone
     linkMembers();
   }

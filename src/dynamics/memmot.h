@@ -27,8 +27,10 @@
 // lowered to this period (not offered at period 1: the question comes again), "A" stops the run,
 // anything else takes one more step and asks again. An unattended run (EDUNIT 41) stops after the
 // message. A "YOKEMOT" without the heading's yoke motions ends in FILERR with lines that say why
-// (noYokeMotions of dynamics/dynslm.h); a period at which a mode is undamped at its own frequency stops
-// with a message (the equation has no bounded solution there).
+// (noYokeMotions of dynamics/dynslm.h). At a period that meets a mode's own frequency the drag
+// iteration, which carries no damping term, balances the wave's moment by the drag's; a mode that
+// neither its damping term nor its members' drag holds there stops with a message (the equation has
+// no bounded solution).
 #pragma once
 
 #include <cstdint>

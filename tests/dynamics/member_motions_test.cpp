@@ -3,8 +3,9 @@
 // the equilibrium of a chain with a moved end (tests/dynamics/reference/dynamics_reference.py), the walk
 // of "YOKEMOT" and its turns, the yoke's motions read from where the vessel response writes them
 // whatever else it writes, and why a file without them stops, the imposed extension, user operators
-// written from the ship model's own against the ship model, and a run over three headings with the
-// iteration-failure dialogue.
+// written from the ship model's own against the ship model, a run over three headings with the
+// iteration-failure dialogue, and a mode met at its own frequency: solved where its drag holds it,
+// stopped where nothing does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -549,6 +550,85 @@ TEST_F(MemberMotions, AnUnattendedRunStopsAfterTheIterationFailureMessage) {
                        "  Enter -2 to keep current result, quit this period and go to the next period\n"
                        "  Enter -3 to try this one again\n"
                        "  Enter -4 to quit with available  0 completed periods; otherwise...\n"));
+}
+
+// Yoke motions that are the same at every period, so that periods close together differ in their
+// frequency alone.
+YokeHeading steadyHeading(int periods) {
+  YokeHeading h = testing_support::smoothHeading(1, 1, 0.0f, 1);
+  h.motion.assign(static_cast<std::size_t>(periods), h.motion.front());
+  h.angles.assign(static_cast<std::size_t>(periods), h.angles.front());
+  return h;
+}
+
+// A mode of the three-member column meets the middle period of the grid at its own frequency to the
+// last bit, the other two periods a thousandth either side. The drag iteration carries no damping
+// term, only the members' drag: where that drag holds the mode (with or without the equivalent
+// damping of COFDMP, which bounds the first estimate), the period is solved, and since the response
+// is continuous in the frequency it lies on the chord of its neighbours' (within 1 %, ten times the
+// iteration's own closure). Where nothing holds the mode (no member drag, whatever COFDMP; or the
+// simplified drag, which carries the damping term alone, with COFDMP 0) the response is unbounded and
+// the run stops, naming the period and the mode.
+TEST_F(MemberMotions, AModeAtItsOwnFrequencyIsSolvedWhereItsDragHoldsItAndStopsWhereNothingDoes) {
+  struct Mode {
+    const char* name;
+    const char* period;  // as the message prints it [s]
+    bool inPlane;
+  };
+  struct Damping {
+    const char* name;
+    float COFDMP, COFDMT;
+    std::int32_t SMPDRG;
+    bool held;
+  };
+  const Mode modes[] = {{"in-plane", "3.96", true}, {"transverse", "4.30", false}};
+  const Damping dampings[] = {
+      {"member drag and equivalent damping", 1.0f, 1.0f, 0, true},
+      {"member drag alone", 0.0f, 1.0f, 0, true},
+      {"equivalent damping alone", 1.0f, 0.0f, 0, false},
+      {"neither", 0.0f, 0.0f, 0, false},
+      {"simplified drag without damping", 0.0f, 1.0f, 1, false},
+  };
+  for (const Mode& mode : modes) {
+    testing_support::threeMemberColumn();
+    testing_support::writeYokemot({steadyHeading(TPCM.NWP)});
+    ASSERT_EQ(run(), -1) << screen;
+    const float own = mode.inPlane ? OUTPUT.WMODEH : OUTPUT.WMODEL;  // the mode's frequency [rad/s]
+    const float period = 6.2831855f / own;
+    for (const Damping& c : dampings) {
+      SCOPED_TRACE(std::string(mode.name) + ", " + c.name);
+      testing_support::threeMemberColumn();
+      TPCM.COFDMP = c.COFDMP;
+      for (int k = 1; k <= 3; ++k) TPCM.COFDMT(k) = c.COFDMT;
+      TPCM.SMPDRG = c.SMPDRG;
+      testing_support::setWaveGrid(3, 0.999f * period, 0.001f * period);
+      WAVCOM.W(2) = own;
+      WAVCOM.W2(2) = own * own;
+      testing_support::writeYokemot({steadyHeading(3)});
+      if (!c.held) {
+        EXPECT_EQ(run("\n"), kExitFatal);
+        EXPECT_TRUE(contains(screen, std::string("\n ++> Wave period    ") + mode.period + ": the " + mode.name +
+                                         " Salm mode is undamped at its own\n"
+                                         "     frequency; its response is unbounded\n"))
+            << screen;
+        continue;
+      }
+      if (run() != -1) {
+        ADD_FAILURE() << screen;
+        continue;
+      }
+      const auto onTheChord = [](const char* angle, int m, std::complex<double> before, std::complex<double> at,
+                                 std::complex<double> after) {
+        EXPECT_LE(std::abs(at - 0.5 * (before + after)), 0.01 * std::abs(at))
+            << "member " << m << ", " << angle << ": " << before << ", " << at << ", " << after;
+      };
+      for (int m = 1; m <= 3; ++m) {
+        const Output& o = OUTPUT;
+        onTheChord("in-plane", m, o.PHIMEM(1, m), o.PHIMEM(2, m), o.PHIMEM(3, m));
+        onTheChord("transverse", m, o.THTMEM(1, m), o.THTMEM(2, m), o.THTMEM(3, m));
+      }
+    }
+  }
 }
 
 }  // namespace
