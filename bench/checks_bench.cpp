@@ -4,7 +4,7 @@
 // are composed only for a refusal.
 //
 // And the whole run's instructions, counted by valgrind's callgrind on the runner beside this
-// benchmark, against the budget of the GCC Release build: 89.0 million for the tanker example, 19.9
+// benchmark, against the budget of the GCC Release build: 81.0 million for the tanker example, 19.9
 // million for the free SALM. Instructions, not seconds, so that a loaded machine does not move them.
 // A count above its budget is the benchmark's error, and the program then ends with status 1, as it
 // does where the runner does not run to its end; where valgrind is not on the PATH the counts are
@@ -180,7 +180,7 @@ void BM_RunInstructions(benchmark::State& state, const char* example, double bud
   if (kBudgetedBuild) state.counters["budget"] = budget;
   state.SetLabel(std::string(kBuild) + (kBudgetedBuild ? "" : "; the budget is of the GCC Release build"));
 }
-BENCHMARK_CAPTURE(BM_RunInstructions, TankerExample, "tanker-yoke", 89.0e6)
+BENCHMARK_CAPTURE(BM_RunInstructions, TankerExample, "tanker-yoke", 81.0e6)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunInstructions, FreeSalmExample, "free-salm", 19.9e6)
