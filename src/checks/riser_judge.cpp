@@ -181,8 +181,8 @@ std::optional<float> riserTableLastLoad(const HeldColumn& column, double height,
 
 namespace {
 
-// A load small against a held column's forces, which sets the steps in load on its curve: a
-// twentieth of its net weight, as the statics' least loaded point of a logarithmic table.
+// A load small against a held column's forces, which sets the steps in load on its curve: 0.052
+// of its net weight (about 1/19.2), as the statics' least loaded point of a logarithmic table.
 double columnLoadScale(const HeldColumn& column) {
   const double scale = 0.052 * std::fabs(static_cast<double>(columnNetWeight(column)));
   return scale > 0.0 ? scale : 1.0;

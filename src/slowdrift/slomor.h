@@ -46,7 +46,7 @@ float mooringOffset(float F);
 float mooringSpring(float F);
 
 // A load small against the column's forces, which sets the steps in load on its curve: the least
-// loaded point of a logarithmic table, a twentieth of the column's net weight (HMIN) [kips | t].
+// loaded point of a logarithmic table, 0.052 of the column's net weight (about 1/19.2; HMIN) [kips | t].
 float mooringLoadScale();
 
 // The two natural frequencies [rad/s] of the vessel's sway and yaw coupled about the mooring point:
