@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/equivalent_box.h"
 #include "checks/riser_judge.h"
 #include "checks/riser_remedy.h"
 #include "util/flowing_lines.h"
@@ -230,6 +231,20 @@ std::optional<RunFinding> submergedPiercingFinding();
 // and the vessel type on page 5, and for a table without members, where members come from: no page
 // of the editor takes them.
 std::optional<RunFinding> semiWaterlineFinding();
+
+// The ship model's doubt of its equivalent box (checks/equivalent_box): the vessel water plane area
+// (page 5, item 7) lies 30 % of itself or more from the waterplane of the box that the displacement
+// and the metacentres make (boxWaterplaneDoubtful). The model takes its heave restoring from the
+// area and the rest of the hull from the box, and goes on past it with a caution. The warning's
+// lines for `box` and the data set in TPCM: the values that make the box with their pages and items,
+// the box, and what to change (the area within the range the box does not doubt, or 0; the
+// displacement or the metacentres; the vessel type); where the vessel's own motions replace the
+// box's, what the box still gives. The checks give them before the run (suspiciousBoxFinding); the
+// hull model writes them into its summary report and asks with them at the console.
+std::vector<std::string> suspiciousBoxLines(const EquivalentBox& box);
+// That warning where the run analyses the vessel with the ship model and its box is doubtful; nothing
+// otherwise (a box the model does not find is the displacement's and the metacentres' refusal).
+std::optional<RunFinding> suspiciousBoxFinding();
 
 // The members of the hull-member table in use: NCYL, within the table's 50.
 int hullMemberCount();

@@ -1761,6 +1761,80 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
   }
 }
 
+// The ship model's box of a true box hull, 300 ft long, 50 ft wide and 20 ft deep in water of 64
+// lb/ft^3: 19,200 kips, KMT = 10 + 50^2 / 240 = 20.4167 ft and KML = 10 + 300^2 / 240 = 385 ft. Its
+// waterplane is 15,000 ft^2; the model doubts the box where the area typed lies 30 % of itself from
+// it or more, so the areas it takes lie above 15,000 / 1.3 = 11,538.46 and below 15,000 / 0.7 =
+// 21,428.57 ft^2 (within the waterline's rectangle of 400 x 60 ft). The warning names the values
+// that make the box with their pages and items, and the ends of those areas, which typed back pass.
+TEST_F(RunChecks, AWaterplaneFarFromTheShipsBoxIsWarnedOfNamingWhatMakesTheBox) {
+  const auto trueBox = [] {
+    testing_support::DataSet().withSalm().withTanker().with([] {
+      Tpcm& t = TPCM;
+      t.FRESLM = 0;
+      t.LQUAS = 1;
+      t.VESTYP = kShipVessel;
+      t.DWATR = 64.0f;
+      t.DISPL = 19200.0f;
+      t.TVKMT = 20.416667f;
+      t.TVKML = 385.0f;
+      t.LWL = 400.0f;
+      t.BWL = 60.0f;
+    });
+  };
+  const auto warnings = [](float area) {
+    TPCM.AWP = area;
+    return testing_support::findingsNaming(runFindings(), "Suspicious equivalent box");
+  };
+  trueBox();
+  const std::vector<RunFinding> far = warnings(10000.0f);
+  ASSERT_EQ(far.size(), 1u);
+  EXPECT_FALSE(far[0].fatal);
+  const std::string text = flatFinding(far[0]);
+  EXPECT_EQ(text,
+            " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's equivalent box, 15000.00 "
+            "square feet, differs from the vessel water plane area (page 5, item 7), 10000.00 square feet, by 30 % of "
+            "that area or more. The box is the one that floats the vessel displacement (page 5, item 1), 19200.00 "
+            "kips, in water of 64.00 lbs/cubic foot (page 1, item 5), with the transverse and longitudinal "
+            "metacentres (KMT and KML, page 5, items 2 and 3) 20.42 and 385.00 feet above its keel: it is 20.00 feet "
+            "deep, 50.00 wide and 300.00 long. The model takes the heave restoring from the area and the other "
+            "hydrostatics and the added masses from the box. Type an area from 11538.47 to 21428.57 square feet, or "
+            "0, which takes the box's; or set the displacement and the metacentres to the hull's. A hull that is not "
+            "a ship takes its own vessel type (page 5, item 11).");
+  // The ends named, typed back, pass; a hundredth beyond each does not.
+  static const std::regex ends(R"(Type an area from ([0-9.]+) to ([0-9.]+) square feet, or 0)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, ends)) << text;
+  const double least = std::stod(m[1].str()), most = std::stod(m[2].str());
+  EXPECT_NEAR(least, 15000.0 / 1.3, 0.011);
+  EXPECT_NEAR(most, 15000.0 / 0.7, 0.011);
+  struct Case {
+    const char* what;
+    float area;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"the box's own waterplane", 15000.0f, false},
+      {"0, which takes the box's", 0.0f, false},
+      {"the least named", static_cast<float>(least), false},
+      {"a hundredth below it", static_cast<float>(least - 0.01), true},
+      {"the most named", static_cast<float>(most), false},
+      {"a hundredth above it", static_cast<float>(most + 0.01), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(warnings(c.area).size(), c.warned ? 1u : 0u) << c.what;
+  // Only where the run analyses the vessel with the ship model.
+  const std::pair<const char*, std::function<void()>> others[] = {
+      {"a disc buoy", [] { TPCM.VESTYP = kDiscBuoy; }},
+      {"a free SALM: no vessel", [] { TPCM.FRESLM = 1; }},
+      {"the statics alone", [] { TPCM.LQUAS = 0; }},
+  };
+  for (const auto& [what, edit] : others) {
+    trueBox();
+    edit();
+    EXPECT_TRUE(warnings(10000.0f).empty()) << what;
+  }
+}
+
 // A discus buoy with mooring feedback needs the lines in the mooring section, which this program
 // does not store: without one the buoy's surge, sway and yaw have no spring, unless the user gives
 // their periods. Only where the vessel is analysed with the disc model, and only feedback 1 reads the
