@@ -1258,11 +1258,18 @@ namespace {
 // riser's remedies), where the unit of the run's user files may hold a coefficient file.
 constexpr int kCheckedSpectrumUnit = 33;
 
+// The sea of "WAVSPEC.txt" and the frequencies its table spans [rad/s].
+struct FileSea {
+  SpectrumSea sea;
+  float lowest;
+  float highest;
+};
+
 // The table of "WAVSPEC.txt" as the run's reader takes it (waves/user_spectrum): its count on the
 // first row, from 2 to kMaxUserSpectrumPoints, then that many rows of a frequency and a density, each
 // a number of 0 or more. Nothing where the file does not read so: the run's reader then stops naming
-// what is wrong, and no warning speaks for a sea the run never takes.
-std::optional<SpectrumSea> fileSea() {
+// what is wrong, and no finding speaks for a sea the run never takes.
+std::optional<FileSea> fileSea() {
   const std::string name(environmentFileName(EnvironmentFile::kWaveSpectrum));
   auto stream = std::make_unique<std::fstream>(name, std::ios::in | std::ios::binary);
   if (!stream->is_open()) return std::nullopt;  // the missing file's finding
@@ -1280,7 +1287,8 @@ std::optional<SpectrumSea> fileSea() {
   }
   closeUnit(kCheckedSpectrumUnit);
   if (!whole) return std::nullopt;
-  return spectrumSea(frequencies, densities);
+  return FileSea{spectrumSea(frequencies, densities), *std::min_element(frequencies.begin(), frequencies.end()),
+                 *std::max_element(frequencies.begin(), frequencies.end())};
 }
 
 }  // namespace
@@ -1307,17 +1315,36 @@ void addSpectrumSeaWarnings(std::vector<RunFinding>& findings, const std::string
 
 }  // namespace
 
-void addFileSeaWarnings(std::vector<RunFinding>& findings) {
+void addFileSeaFindings(std::vector<RunFinding>& findings) {
   if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
-  const std::optional<SpectrumSea> sea = fileSea();
-  if (!sea) return;
-  const auto H = static_cast<float>(sea->height);
-  const float w = sea->peakFrequency;
+  const std::optional<FileSea> file = fileSea();
+  if (!file) return;
+  const SpectrumSea& sea = file->sea;
+  const auto H = static_cast<float>(sea.height);
+  const std::string name = "\"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) + "\"";
+  if (lowerThanLeastSea(H)) {
+    // As the densities typed at the regular wave periods are refused: the stages carry no such sea.
+    const std::vector<std::string> choices = spectrumTypeChoices(kSpectrumUserFile);
+    const std::optional<double> least = leastSeaNamed();
+    const std::string unit = TPCM.NUNTS == kMetricUnits ? " meters" : " feet";
+    RunFinding finding{true, flowingLines(" ++> Fatal Warning: ",
+                                          "Significant height of " + name + ", which " + listed(choices) +
+                                              (choices.size() > 1 ? " read" : " reads") + ", is " +
+                                              (least ? shownBeside(H, *least) : messageValue(H)) + ";")};
+    addFlowingLines(finding.lines, "     ",
+                    "four times the root of the area under its densities from " + messageValue(file->lowest) +
+                        " to " + messageValue(file->highest) + " rad/s, below " +
+                        (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit + ", " +
+                        std::string(kLeastSeaWhy) + ": in the file, " + leastSeaDensityRemedy(sea.height) +
+                        ", or choose another type there.");
+    findings.push_back(std::move(finding));
+    return;
+  }
+  const float w = sea.peakFrequency;
   const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
   const std::string peak =
       L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
-  addSpectrumSeaWarnings(findings, "\"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) + "\"",
-                         kSpectrumUserFile, H, L, peak);
+  addSpectrumSeaWarnings(findings, name, kSpectrumUserFile, H, L, peak);
 }
 
 void addTypedDensitiesSeaWarnings(std::vector<RunFinding>& findings) {
@@ -1341,7 +1368,7 @@ std::vector<RunFinding> runFindings() {
   addBuiltinCurrentFindings(findings);
   addEmptyUserCoefficientFindings(findings);
   addMissingEnvironmentFileFindings(findings);
-  addFileSeaWarnings(findings);
+  addFileSeaFindings(findings);
   addTypedDensitiesSeaWarnings(findings);
   if (auto finding = freeJointFinding()) findings.push_back(*finding);
   if (auto finding = columnReachFinding()) findings.push_back(*finding);

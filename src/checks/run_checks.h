@@ -91,14 +91,17 @@ std::vector<std::string> missingEnvironmentFileAdvice(EnvironmentFile file);
 // vessel. Each names the file and the page and item that ask for it.
 void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings);
 
-// Adds a warning for each thing that makes the sea of "WAVSPEC.txt" rare or doubtful, where the run
-// reads the file (as addMissingEnvironmentFileFindings judges it) and its table reads as the run's
-// reader takes it: the sea it gives (spectrumSea, checks/sea_steepness.h: 4 times the root of the
-// area under its densities, its peak period at its largest density) steeper than a fifteenth of the
-// wave length of its peak period, or higher than 0.6 of the water depth, in the words of the same
-// warnings of a sea typed on page 15, naming the file and the choices that read it. A sea that breaks
-// is refused as the run reads the file; where the sea is not the file's, the file is not read.
-void addFileSeaWarnings(std::vector<RunFinding>& findings);
+// The findings of the sea of "WAVSPEC.txt", where the run reads the file (as
+// addMissingEnvironmentFileFindings judges it) and its table reads as the run's reader takes it: the
+// sea it gives (spectrumSea, checks/sea_steepness.h: 4 times the root of the area under its
+// densities, its peak period at its largest density). Below the least sea the stages carry
+// (lowerThanLeastSea) it is refused, as the densities typed at the regular wave periods are, naming
+// the file, the choices that read it, the least and how much higher its densities must be. Else a
+// warning for each thing that makes it rare or doubtful: steeper than a fifteenth of the wave length
+// of its peak period, or higher than 0.6 of the water depth, in the words of the same warnings of a
+// sea typed on page 15. A sea that breaks is refused as the run reads the file; where the sea is not
+// the file's, the file is not read.
+void addFileSeaFindings(std::vector<RunFinding>& findings);
 // The same warnings of the sea that the densities typed at the regular wave periods give (the legacy
 // custom spectrum, page 15, item 2; page 16, items 2 and 22; typedDensitiesSea: 4 times the root of
 // their zeroth moment on the grid, the period of their largest density), where a stage that runs

@@ -1522,7 +1522,7 @@ std::string triangleFile(double omega, double hs) {
   return text;
 }
 
-TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
+TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfOrRefusedAsTheTypedSeaIs) {
   const double eightSeconds = 2.0 * std::numbers::pi / 8.0, twentyFiveSeconds = 2.0 * std::numbers::pi / 25.0;
   // The steep sea: 8 m at 8 s, where a fifteenth of the length is 6.57 m and a seventh 14.09 m.
   const double L8 = waveLengthIn40m(8.0);
@@ -1556,6 +1556,28 @@ TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
       // Beyond a seventh (14.09 m) the sea breaks: the file's reader refuses it as the run reads it.
       {"a sea that breaks", triangleFile(eightSeconds, 14.2), [](Tpcm&) {}, ""},
       {"a file the run's reader stops on", "3\n0.5 0\n0.8 16\n", [](Tpcm&) {}, ""},
+      // Below the least the stages carry, refused as densities typed so are: a flat 1E-23 m^2 per
+      // rad/s over 1 rad/s is a sea of 4 sqrt(1E-23) = 1.2649E-11 m, and its densities must grow by
+      // (1.3171E-09 / 1.2649E-11)^2 = 10,842.2026 (Python, from the float nearest 1E-23).
+      {"a sea below the least the stages carry", "2\n0.5 1e-23\n1.5 1e-23\n", [](Tpcm&) {},
+       "[fatal]\n"
+       " ++> Fatal Warning: Significant height of \"WAVSPEC.txt\", which the irregular\n"
+       "     sea's wave type (page 15, item 2) reads, is 1.2649E-11;\n"
+       "     four times the root of the area under its densities\n"
+       "     from 0.50 to 1.50 rad/s, below 1.3171E-09 meters, the least sea the\n"
+       "     analysis carries (the slow drift divides by the square of its variance,\n"
+       "     which below that is no normal single-precision number): in the file, write\n"
+       "     them at least 10842.21 times as high (the sea's height grows as their\n"
+       "     root), or choose another type there.\n"},
+      {"no sea at all", "2\n0.5 0\n1.5 0\n", [](Tpcm&) {},
+       "[fatal]\n"
+       " ++> Fatal Warning: Significant height of \"WAVSPEC.txt\", which the irregular\n"
+       "     sea's wave type (page 15, item 2) reads, is 0.00;\n"
+       "     four times the root of the area under its densities\n"
+       "     from 0.50 to 1.50 rad/s, below 1.3171E-09 meters, the least sea the\n"
+       "     analysis carries (the slow drift divides by the square of its variance,\n"
+       "     which below that is no normal single-precision number): in the file, write\n"
+       "     densities above 0, or choose another type there.\n"},
       {"no file: its own finding", "", [](Tpcm&) {}, ""},
       // The swell reads the same file: one sea, one warning naming both choices.
       {"the sea's and the swell's file", triangleFile(eightSeconds, 8.0), [](Tpcm& t) {
@@ -1581,7 +1603,7 @@ TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
     std::remove("WAVSPEC.txt");
     if (!c.file.empty()) testing_support::writeFileText("WAVSPEC.txt", c.file);
     std::vector<RunFinding> findings;
-    addFileSeaWarnings(findings);
+    addFileSeaFindings(findings);
     EXPECT_EQ(findingsText(findings), c.expected) << c.what;
   }
 }
