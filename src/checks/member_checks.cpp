@@ -48,9 +48,9 @@ std::vector<std::string> upsideDownLines(std::int32_t IMEM, float baseHeight, fl
                           ") (word " + std::to_string(endWord(lower, IMEM, 3)) + "), at " + messageValue(baseHeight) +
                           unit + ". Swap its two ends, RCYLB (" + endWords(lower, IMEM) + ") with RCYLT (" +
                           endWords(upper, IMEM) +
-                          "), in the member file and import it again (page 19, choice 7); or run the data set "
-                          "with quorvel-run started on its own, without these checks: it analyses the member as "
-                          "entered from its lower end.");
+                          "), in the member file and import it again (page 19, choice 7); or save the data set "
+                          "(choice 1) and run it with quorvel-run started on its own, without these checks: it "
+                          "analyses the member as entered from its lower end.");
 }
 
 }  // namespace

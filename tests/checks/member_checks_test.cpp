@@ -44,9 +44,9 @@ std::string upsideDown(const std::string& top, const std::string& base) {
          "     RCYLT(3, 1) (word 3828 of the member file), stands " + top + " feet above the\n"
          "     keel, below its lower end, RCYLB(3, 1) (word 3678), at " + base + " feet. Swap its\n"
          "     two ends, RCYLB (words 3676 to 3678) with RCYLT (words 3826 to 3828), in\n"
-         "     the member file and import it again (page 19, choice 7); or run the data\n"
-         "     set with quorvel-run started on its own, without these checks: it analyses\n"
-         "     the member as entered from its lower end.\n";
+         "     the member file and import it again (page 19, choice 7); or save the data\n"
+         "     set (choice 1) and run it with quorvel-run started on its own, without\n"
+         "     these checks: it analyses the member as entered from its lower end.\n";
 }
 
 TEST_F(MemberChecks, EachKindOfMember) {

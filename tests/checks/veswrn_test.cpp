@@ -237,9 +237,9 @@ TEST_F(Veswrn, VesselRows) {
        "     RCYLT(3, 2) (word 3831 of the member file), stands 10.00 feet above the\n"
        "     keel, below its lower end, RCYLB(3, 2) (word 3681), at 30.00 feet. Swap its\n"
        "     two ends, RCYLB (words 3679 to 3681) with RCYLT (words 3829 to 3831), in\n"
-       "     the member file and import it again (page 19, choice 7); or run the data\n"
-       "     set with quorvel-run started on its own, without these checks: it analyses\n"
-       "     the member as entered from its lower end.\n",
+       "     the member file and import it again (page 19, choice 7); or save the data\n"
+       "     set (choice 1) and run it with quorvel-run started on its own, without\n"
+       "     these checks: it analyses the member as entered from its lower end.\n",
        0, 1},
       {"6: no member crosses the waterline", firnedo, [] { TPCM.VESTYP = kSemiSubmersible; }, kNoPiercing, 1, 0},
       {"7: a shadowing factor zero", semiTwoBody, [] { TPCM.XSHDOW = 0.0f; }, kShadowing, 1, 0},

@@ -120,9 +120,9 @@ TEST(MemberFileE2e, AMemberEnteredFromItsUpperEndIsRefusedNamingItsFieldsAndTheW
                        "     RCYLT(3, 1) (word 3828 of the member file), stands 8.00 meters above the\n"
                        "     keel, below its lower end, RCYLB(3, 1) (word 3678), at 30.00 meters. Swap\n"
                        "     its two ends, RCYLB (words 3676 to 3678) with RCYLT (words 3826 to 3828),\n"
-                       "     in the member file and import it again (page 19, choice 7); or run the data\n"
-                       "     set with quorvel-run started on its own, without these checks: it analyses\n"
-                       "     the member as entered from its lower end.\n"))
+                       "     in the member file and import it again (page 19, choice 7); or save the\n"
+                       "     data set (choice 1) and run it with quorvel-run started on its own, without\n"
+                       "     these checks: it analyses the member as entered from its lower end.\n"))
       << checks;
   // The counts are the messages shown: the refusal is a fatal warning, not a warning besides.
   const int warnings = linesStarting(checks, " ++> Warning");
