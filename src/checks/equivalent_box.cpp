@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checks/admitted_range.h"
+#include "numlib/roots.h"
 
 namespace qv {
 
@@ -29,6 +30,35 @@ bool boxFound(float kmt, float kml, float displacement, float density) {
     R = 2.0f * R;
   }
   return !aboveBound(displacement, largestBoxDisplacement(kmt, kml, density));
+}
+
+EquivalentBox equivalentBox(float kmt, float kml, float displacement, float density) {
+  constexpr int kRootSteps = 50;
+  EquivalentBox box{};
+  box.volume = displacedVolume(displacement, density);
+  const float volume = box.volume;
+  const auto misfit = [kmt, kml, volume](float& T) { return boxVolumeMisfit(T, kmt, kml, volume); };
+  float R = kml / kmt + 1.0f;
+  for (int doublings = 0;; ++doublings) {
+    const float XRI = boxPeakDraftOfRatio(kmt, R);
+    float F = 0.0f;
+    RTMI1(box.draft, F, misfit, 0.0f, XRI, kBoxDraftTolerance, 0.5f * volume * volume, kRootSteps, box.searchCode);
+    if (box.searchCode != kRootNotBracketed || doublings == kBoxRatioDoublings) break;
+    R = 2.0f * R;
+  }
+  box.found = box.searchCode == kRootFound;
+  if (box.searchCode == kRootNotBracketed && !aboveBound(displacement, largestBoxDisplacement(kmt, kml, density))) {
+    box.draft = boxPeakDraft(kmt, kml);
+    box.found = true;
+  }
+  if (!box.found) return box;
+  box.beam = std::sqrt(12.0f * box.draft * kmt - 6.0f * box.draft * box.draft);
+  box.length = volume / box.draft / box.beam;
+  return box;
+}
+
+bool boxWaterplaneDoubtful(float typed, float boxWaterplane) {
+  return typed > 0.0f && std::fabs(typed - boxWaterplane) / typed >= kBoxWaterplaneMismatch;
 }
 
 float largestBoxDisplacement(float kmt, float kml, float density) {

@@ -33,6 +33,30 @@ bool boxFound(float kmt, float kml, float displacement, float density);
 // The volume displaced by `displacement` [kips | t] in water of `density` [lb/ft^3 | kgf/m^3].
 float displacedVolume(float displacement, float density);
 
+// The box the hull model forms for the displacement [kips | t] in water of `density` with the
+// metacentres KMT and KML: its draft the root of boxVolumeMisfit between 0 and the peak's draft of
+// R = KML / KMT + 1 (R doubled while that brackets none, at most kBoxRatioDoublings times), to a
+// tolerance of kBoxDraftTolerance; the largest box's where the root is not bracketed but the
+// displacement is taken as the largest box's. Then its beam B = sqrt(12 T KMT - 6 T^2) and length
+// L = V / T / B. The model (SHPCHR) and the check of its waterplane read this one search.
+inline constexpr float kBoxDraftTolerance = 0.001f;
+struct EquivalentBox {
+  bool found;          // a draft was found: else the model stops the run
+  int searchCode;      // the root search's code (numlib/roots.h)
+  float volume;        // the displaced volume V [ft^3 | m^3]
+  float draft;         // T [ft | m]
+  float beam;          // B [ft | m], where found
+  float length;        // L [ft | m], where found
+  float waterplane() const { return length * beam; }
+};
+EquivalentBox equivalentBox(float kmt, float kml, float displacement, float density);
+
+// The model takes its heave restoring from the waterplane area typed (0 takes the box's) and every
+// other hydrostatic and added mass from its box: it doubts the box where the area typed lies 30 % of
+// itself or more from the box's waterplane L B, and warns of it.
+inline constexpr float kBoxWaterplaneMismatch = 0.3f;
+bool boxWaterplaneDoubtful(float typed, float boxWaterplane);
+
 // The displacement [kips | t] of the box of largest volume for the metacentres KMT and KML in water
 // of `density`: the largest that has an equivalent box, a bound of what the displacement is (a
 // value within a float's rounding of it is that box, aboveBound, value_ranges). Not a number where

@@ -9,8 +9,9 @@
 namespace qv {
 
 // Checks member IMEM (nothing for IMEM above NCYL or outside the table), writing its messages on
-// EDUNIT. IWARN 1 when anything was reported, IFATAL 1 for a fatal warning, IPROB 1 for any problem
-// (the coefficient step included): all three set to 0 first. IPIERC is set to 1 when the member
+// EDUNIT. IWARN the number of warnings it wrote (the coefficient step's messages count as one),
+// IFATAL the number of fatal warnings, so that a caller counts what the user sees; IPROB 1 for any
+// problem (the coefficient step included): all three set to 0 first. IPIERC is set to 1 when the member
 // crosses the waterline from below or is fatally wrong, and never cleared here.
 void CHKPAK(std::int32_t IMEM, std::int32_t& IWARN, std::int32_t& IFATAL, std::int32_t& IPROB,
             std::int32_t& IPIERC);

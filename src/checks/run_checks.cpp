@@ -79,6 +79,10 @@ void addSemiWaterline(std::vector<RunFinding>& findings) {
   if (auto finding = semiWaterlineFinding()) findings.push_back(*finding);
 }
 
+void addSuspiciousBox(std::vector<RunFinding>& findings) {
+  if (auto finding = suspiciousBoxFinding()) findings.push_back(*finding);
+}
+
 // ---- user coefficients that hold nothing ----
 
 constexpr int kLowdatRows = 21;  // rows of a LOWDAT table
@@ -1037,6 +1041,67 @@ std::vector<DraftSpan> crossingDraftSpans() {
   return joined;
 }
 
+std::vector<std::string> suspiciousBoxLines(const EquivalentBox& box) {
+  const Tpcm& t = TPCM;
+  const bool metric = t.NUNTS == kMetricUnits;
+  const std::string length = metric ? " meters" : " feet";
+  const std::string area = metric ? " square meters" : " square feet";
+  const float boxArea = box.waterplane();
+  // The areas the box does not doubt, within the waterline's rectangle that bounds any waterplane
+  // (value_ranges), as the user types them; the ends rounded inwards.
+  const float rectangle = t.LWL * t.BWL;
+  const auto passes = [boxArea, rectangle](double shown) {
+    const float typed = typedValue(shown);
+    return typed > 0.0f && !boxWaterplaneDoubtful(typed, boxArea) && !(typed > rectangle);
+  };
+  const std::optional<double> least = advisedLeast(boxArea / (1.0 + kBoxWaterplaneMismatch), passes);
+  const std::optional<double> most =
+      advisedMost(std::min(boxArea / (1.0 - kBoxWaterplaneMismatch), static_cast<double>(rectangle)), passes);
+  const std::string areas = least && most && *least <= *most
+                                ? "an area from " + amountText(*least) + " to " + amountText(*most) + area + ", or 0"
+                                : "0";
+  std::vector<std::string> lines = flowingLines(
+      " ++> Warning: ",
+      "Suspicious equivalent box: the waterplane of the ship model's equivalent box, " + messageValue(boxArea) +
+          area + ", differs from the vessel water plane area (page 5, item 7), " + messageValue(t.AWP) + area +
+          ", by 30 % of that area or more. The box is the one that floats the vessel displacement (page 5, item 1), " +
+          messageValue(t.DISPL) + (metric ? " metric tons" : " kips") + ", in water of " + messageValue(t.DWATR) +
+          (metric ? " kgw/cubic meter" : " lbs/cubic foot") +
+          " (page 1, item 5), with the transverse and longitudinal metacentres (KMT and KML, page 5, items 2 and 3) " +
+          messageValue(t.TVKMT) + " and " + messageValue(t.TVKML) + length + " above its keel: it is " +
+          messageValue(box.draft) + length + " deep, " + messageValue(box.beam) + " wide and " +
+          messageValue(box.length) + " long. The model takes the heave restoring from the area and the other "
+          "hydrostatics and the added masses from the box. Type " + areas + ", which takes the box's; or set the "
+          "displacement and the metacentres to the hull's. A hull that is not a ship takes its own vessel type "
+          "(page 5, item 11).");
+  if (t.AUXVSH == 0) return lines;
+  // Where the vessel's own motions replace the box's, what the box still gives: the figures of the
+  // hull model that the run reports or passes on whatever the motions are. A tanker drift model reads
+  // the frequency of the waves in units of the natural pitch frequency, which is the box's unless the
+  // data set gives the pitch period.
+  const bool tankerDrift =
+      (ONEON(t.LWVCOF, kDriftTankerLegacy, t.EDUNIT) || ONEON(t.LWVCOF, kDriftTanker2001, t.EDUNIT)) &&
+      t.LPTPRD == 0;
+  addFlowingLines(lines, kFlowIndent,
+                  std::string("The vessel's own motions (page 6, item 13) replace the box's; the box still gives the "
+                              "summary's natural periods and damping, the driving forces of the RAO report") +
+                      (tankerDrift ? ", " : " and ") +
+                      "the pitch and roll centres at which the surge and sway statistics are given" +
+                      (tankerDrift ? " and the natural pitch period by which the tanker drift model (page 8, item 22) "
+                                     "scales its forces."
+                                   : "."));
+  return lines;
+}
+
+std::optional<RunFinding> suspiciousBoxFinding() {
+  const Tpcm& t = TPCM;
+  if (!vesselRuns() || selectHull() != HullKind::kShip) return std::nullopt;
+  const EquivalentBox box = equivalentBox(t.TVKMT, t.TVKML, t.DISPL, t.DWATR);
+  if (!box.found || !std::isfinite(box.waterplane()) || !boxWaterplaneDoubtful(t.AWP, box.waterplane()))
+    return std::nullopt;
+  return RunFinding{false, suspiciousBoxLines(box)};
+}
+
 std::optional<RunFinding> semiWaterlineFinding() {
   const Tpcm& t = TPCM;
   if (!vesselRuns() || selectHull() != HullKind::kSemi) return std::nullopt;
@@ -1193,11 +1258,18 @@ namespace {
 // riser's remedies), where the unit of the run's user files may hold a coefficient file.
 constexpr int kCheckedSpectrumUnit = 33;
 
+// The sea of "WAVSPEC.txt" and the frequencies its table spans [rad/s].
+struct FileSea {
+  SpectrumSea sea;
+  float lowest;
+  float highest;
+};
+
 // The table of "WAVSPEC.txt" as the run's reader takes it (waves/user_spectrum): its count on the
 // first row, from 2 to kMaxUserSpectrumPoints, then that many rows of a frequency and a density, each
 // a number of 0 or more. Nothing where the file does not read so: the run's reader then stops naming
-// what is wrong, and no warning speaks for a sea the run never takes.
-std::optional<SpectrumSea> fileSea() {
+// what is wrong, and no finding speaks for a sea the run never takes.
+std::optional<FileSea> fileSea() {
   const std::string name(environmentFileName(EnvironmentFile::kWaveSpectrum));
   auto stream = std::make_unique<std::fstream>(name, std::ios::in | std::ios::binary);
   if (!stream->is_open()) return std::nullopt;  // the missing file's finding
@@ -1215,7 +1287,8 @@ std::optional<SpectrumSea> fileSea() {
   }
   closeUnit(kCheckedSpectrumUnit);
   if (!whole) return std::nullopt;
-  return spectrumSea(frequencies, densities);
+  return FileSea{spectrumSea(frequencies, densities), *std::min_element(frequencies.begin(), frequencies.end()),
+                 *std::max_element(frequencies.begin(), frequencies.end())};
 }
 
 }  // namespace
@@ -1242,17 +1315,36 @@ void addSpectrumSeaWarnings(std::vector<RunFinding>& findings, const std::string
 
 }  // namespace
 
-void addFileSeaWarnings(std::vector<RunFinding>& findings) {
+void addFileSeaFindings(std::vector<RunFinding>& findings) {
   if (!runReads(EnvironmentFile::kWaveSpectrum)) return;
-  const std::optional<SpectrumSea> sea = fileSea();
-  if (!sea) return;
-  const auto H = static_cast<float>(sea->height);
-  const float w = sea->peakFrequency;
+  const std::optional<FileSea> file = fileSea();
+  if (!file) return;
+  const SpectrumSea& sea = file->sea;
+  const auto H = static_cast<float>(sea.height);
+  const std::string name = "\"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) + "\"";
+  if (lowerThanLeastSea(H)) {
+    // As the densities typed at the regular wave periods are refused: the stages carry no such sea.
+    const std::vector<std::string> choices = spectrumTypeChoices(kSpectrumUserFile);
+    const std::optional<double> least = leastSeaNamed();
+    const std::string unit = TPCM.NUNTS == kMetricUnits ? " meters" : " feet";
+    RunFinding finding{true, flowingLines(" ++> Fatal Warning: ",
+                                          "Significant height of " + name + ", which " + listed(choices) +
+                                              (choices.size() > 1 ? " read" : " reads") + ", is " +
+                                              (least ? shownBeside(H, *least) : messageValue(H)) + ";")};
+    addFlowingLines(finding.lines, "     ",
+                    "four times the root of the area under its densities from " + messageValue(file->lowest) +
+                        " to " + messageValue(file->highest) + " rad/s, below " +
+                        (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit + ", " +
+                        std::string(kLeastSeaWhy) + ": in the file, " + leastSeaDensityRemedy(sea.height) +
+                        ", or choose another type there.");
+    findings.push_back(std::move(finding));
+    return;
+  }
+  const float w = sea.peakFrequency;
   const float L = w > 0.0f ? waveLength(kTwoPi / w) : 0.0f;  // a peak at 0 rad/s has no wave length
   const std::string peak =
       L > 0.0f ? messageValue(kTwoPi / w) + " s (its largest density, at " + messageValue(w) + " rad/s)" : "";
-  addSpectrumSeaWarnings(findings, "\"" + std::string(environmentFileName(EnvironmentFile::kWaveSpectrum)) + "\"",
-                         kSpectrumUserFile, H, L, peak);
+  addSpectrumSeaWarnings(findings, name, kSpectrumUserFile, H, L, peak);
 }
 
 void addTypedDensitiesSeaWarnings(std::vector<RunFinding>& findings) {
@@ -1276,7 +1368,7 @@ std::vector<RunFinding> runFindings() {
   addBuiltinCurrentFindings(findings);
   addEmptyUserCoefficientFindings(findings);
   addMissingEnvironmentFileFindings(findings);
-  addFileSeaWarnings(findings);
+  addFileSeaFindings(findings);
   addTypedDensitiesSeaWarnings(findings);
   if (auto finding = freeJointFinding()) findings.push_back(*finding);
   if (auto finding = columnReachFinding()) findings.push_back(*finding);
@@ -1287,6 +1379,7 @@ std::vector<RunFinding> runFindings() {
   addUnpiercedColumn(findings);
   addSubmergedPiercing(findings);
   addSemiWaterline(findings);
+  addSuspiciousBox(findings);
   if (auto finding = discFeedbackFinding()) findings.push_back(*finding);
   addHullEndFindings(findings);
   return findings;

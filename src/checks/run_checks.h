@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/equivalent_box.h"
 #include "checks/riser_judge.h"
 #include "checks/riser_remedy.h"
 #include "util/flowing_lines.h"
@@ -90,14 +91,17 @@ std::vector<std::string> missingEnvironmentFileAdvice(EnvironmentFile file);
 // vessel. Each names the file and the page and item that ask for it.
 void addMissingEnvironmentFileFindings(std::vector<RunFinding>& findings);
 
-// Adds a warning for each thing that makes the sea of "WAVSPEC.txt" rare or doubtful, where the run
-// reads the file (as addMissingEnvironmentFileFindings judges it) and its table reads as the run's
-// reader takes it: the sea it gives (spectrumSea, checks/sea_steepness.h: 4 times the root of the
-// area under its densities, its peak period at its largest density) steeper than a fifteenth of the
-// wave length of its peak period, or higher than 0.6 of the water depth, in the words of the same
-// warnings of a sea typed on page 15, naming the file and the choices that read it. A sea that breaks
-// is refused as the run reads the file; where the sea is not the file's, the file is not read.
-void addFileSeaWarnings(std::vector<RunFinding>& findings);
+// The findings of the sea of "WAVSPEC.txt", where the run reads the file (as
+// addMissingEnvironmentFileFindings judges it) and its table reads as the run's reader takes it: the
+// sea it gives (spectrumSea, checks/sea_steepness.h: 4 times the root of the area under its
+// densities, its peak period at its largest density). Below the least sea the stages carry
+// (lowerThanLeastSea) it is refused, as the densities typed at the regular wave periods are, naming
+// the file, the choices that read it, the least and how much higher its densities must be. Else a
+// warning for each thing that makes it rare or doubtful: steeper than a fifteenth of the wave length
+// of its peak period, or higher than 0.6 of the water depth, in the words of the same warnings of a
+// sea typed on page 15. A sea that breaks is refused as the run reads the file; where the sea is not
+// the file's, the file is not read.
+void addFileSeaFindings(std::vector<RunFinding>& findings);
 // The same warnings of the sea that the densities typed at the regular wave periods give (the legacy
 // custom spectrum, page 15, item 2; page 16, items 2 and 22; typedDensitiesSea: 4 times the root of
 // their zeroth moment on the grid, the period of their largest density), where a stage that runs
@@ -230,6 +234,20 @@ std::optional<RunFinding> submergedPiercingFinding();
 // and the vessel type on page 5, and for a table without members, where members come from: no page
 // of the editor takes them.
 std::optional<RunFinding> semiWaterlineFinding();
+
+// The ship model's doubt of its equivalent box (checks/equivalent_box): the vessel water plane area
+// (page 5, item 7) lies 30 % of itself or more from the waterplane of the box that the displacement
+// and the metacentres make (boxWaterplaneDoubtful). The model takes its heave restoring from the
+// area and the rest of the hull from the box, and goes on past it with a caution. The warning's
+// lines for `box` and the data set in TPCM: the values that make the box with their pages and items,
+// the box, and what to change (the area within the range the box does not doubt, or 0; the
+// displacement or the metacentres; the vessel type); where the vessel's own motions replace the
+// box's, what the box still gives. The checks give them before the run (suspiciousBoxFinding); the
+// hull model writes them into its summary report and asks with them at the console.
+std::vector<std::string> suspiciousBoxLines(const EquivalentBox& box);
+// That warning where the run analyses the vessel with the ship model and its box is doubtful; nothing
+// otherwise (a box the model does not find is the displacement's and the metacentres' refusal).
+std::optional<RunFinding> suspiciousBoxFinding();
 
 // The members of the hull-member table in use: NCYL, within the table's 50.
 int hullMemberCount();

@@ -15,6 +15,7 @@
 #include "numlib/roots.h"
 #include "numlib/special_functions.h"
 #include "numlib/wavenumber.h"
+#include "util/advised_amount.h"
 #include "util/fortran_format.h"
 
 namespace qv {
@@ -38,6 +39,21 @@ bool higherThanWater(float H) { return sound(TPCM.DEPTH) && aboveBound(H, TPCM.D
 bool steeperThanBreaking(float H, float L) { return L > 0.0f && aboveBound(H, kBreakingSteepness * L); }
 
 bool lowerThanLeastSea(float H) { return belowBound(H, kLeastSeaHeight); }
+
+std::optional<double> leastSeaNamed() {
+  return advisedLeast(kLeastSeaHeight, [](double shown) { return !lowerThanLeastSea(static_cast<float>(shown)); });
+}
+
+std::string leastSeaDensityRemedy(double H) {
+  const std::optional<double> least = leastSeaNamed();
+  if (!(H > 0.0) || !least) return "write densities above 0";
+  const double ratio = *least / H;
+  const double needed = *least;
+  const std::optional<double> factor =
+      advisedLeast(ratio * ratio, [H, needed](double shown) { return H * std::sqrt(shown) >= needed; });
+  if (!factor) return "write them higher";
+  return "write them at least " + amountText(*factor) + " times as high (the sea's height grows as their root)";
+}
 
 SeaLimit seaLimit(float H, float L) {
   if (!higherThanWater(H) && !steeperThanBreaking(H, L)) return SeaLimit::kNone;

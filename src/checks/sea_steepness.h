@@ -53,6 +53,18 @@ bool steeperThanBreaking(float H, float L);
 // rounding of it (belowBound, checks/admitted_range.h), is refused.
 inline constexpr float kLeastSeaHeight = 1.3170890e-9f;
 bool lowerThanLeastSea(float H);
+// The least sea as a refusal names it, rounded up so that a sea of the height named is carried;
+// nothing where no figure is (never, for this bound). And why the stages carry no less, as a refusal
+// of a sea below it says (the densities typed at the regular wave periods, a user's "WAVSPEC.txt").
+std::optional<double> leastSeaNamed();
+inline constexpr std::string_view kLeastSeaWhy =
+    "the least sea the analysis carries (the slow drift divides by the square of its variance, which below that "
+    "is no normal single-precision number)";
+// What the densities of a user's spectrum that give a sea of significant height H [ft | m] below the
+// least need: "write them at least F times as high (the sea's height grows as their root)", F the
+// least factor as the message prints it by which they give a sea of the least named; "write
+// densities above 0" where they give none.
+std::string leastSeaDensityRemedy(double H);
 
 // Which bound a sea of significant height H that breaks (higherThanWater or steeperThanBreaking)
 // is refused against: the lower of the water depth and a seventh of the wave length L of its peak

@@ -1802,13 +1802,11 @@ std::string userOrdinatesFaultText(DensitiesFault fault) {
   constexpr std::string_view kTheirSea = ", four times the root of the area under them over the regular wave periods "
                                          "(page 14, item 2), ";
   if (fault == DensitiesFault::kBelowLeast) {
-    const std::optional<double> least = advisedLeast(
-        kLeastSeaHeight, [](double shown) { return !lowerThanLeastSea(static_cast<float>(shown)); });
+    const std::optional<double> least = leastSeaNamed();
     return "give a sea of significant height " +
            (least ? shownBeside(sea.height, *least) : messageValue(sea.height)) + unit + std::string(kTheirSea) +
-           "below " + (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit +
-           ", the least sea the analysis carries (the slow drift divides by the square of its variance, which "
-           "below that is no normal single-precision number); choose it again to type them higher";
+           "below " + (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + unit + ", " +
+           std::string(kLeastSeaWhy) + "; choose it again to type them higher";
   }
   const float L = waveLength(sea.peakPeriod);
   const bool high = fault == DensitiesFault::kHigherThanWater;

@@ -153,8 +153,8 @@ void memberChecks(Checks& c) {
   for (std::int32_t I = 1; I <= kMaxHullMembers; ++I) {
     std::int32_t IWARN = 0, IFATAL = 0, IPROB = 0;
     CHKPAK(I, IWARN, IFATAL, IPROB, IPIERC);
-    if (IFATAL != 0) c.count(true);
-    if (IWARN != 0) c.count(false);
+    for (std::int32_t k = 0; k < IFATAL; ++k) c.count(true);
+    for (std::int32_t k = 0; k < IWARN; ++k) c.count(false);
   }
   if (IPIERC == 0 && TPCM.AWP != 0.0f) c.warn({kNoPiercing});
 }

@@ -109,7 +109,8 @@ int piercingMembers(float k, float beta, float R, Member* members) {
 // Pitch and roll turn about centres that the hull's mass and its members' added masses set: far
 // apart, the added masses outweigh the hull, most often a displacement far below what the members
 // displace. Said once in a run (the drag is formed at every heading and wave system of the run, the
-// centres stay the same), with the two centres and the displacement beside the members' estimate.
+// centres stay the same), with the two centres, the displacement beside the members' estimate and
+// what to check.
 void checkRotationCentres(float zc) {
   const Tpcm& t = TPCM;
   if (t.SEMI_LIKE == 0 || dragfSemiState.CNTRWRN == 0) return;
@@ -127,7 +128,12 @@ void checkRotationCentres(float zc) {
                       " above the keel. The likely cause: the displacement (page 5, item 1), " +
                       messageValue(t.DISPL) + force + ", against the " + messageValue(displaced) + force +
                       " that the hull members displace at the draft.");
-  lines.push_back("     please forward this datafile to Kestrin for analysis.");
+  // The estimate is the members' section areas over their lengths under the draft: where the
+  // displacement typed is right, it is their data that do not describe the hull.
+  addFlowingLines(lines, "     ",
+                  "Check the displacement against that estimate, which the members' ends (RCYLB and RCYLT) and "
+                  "section areas (XAREA) give below the draft (page 5, item 10): where the displacement is right, "
+                  "check those members' data, which come with the member file (page 19, choice 7).");
   warnWithAbortQuestion("DRAGF_SEMI", lines);
 }
 

@@ -64,13 +64,31 @@ std::string densityUnit() { return metric() ? "m^2 per rad/s" : "ft^2 per rad/s"
 
 // The sea of the table (spectrumSea: 4 times the root of the area under its densities, its peak at
 // the largest density) against the sea the site can hold (checks/sea_steepness): no higher than the
-// water is deep, no steeper than breaking at its peak period. A spectrum beyond either is no sea
-// (densities in the wrong unit, say) and is refused naming the height it gives.
+// water is deep, no steeper than breaking at its peak period; and against the least sea the stages
+// carry. A spectrum beyond these is no sea the run can take (densities in the wrong unit, say) and
+// is refused naming the height it gives.
 void requireSea(const UwvspcState& s, int count, std::string_view name, std::int32_t IUNIT, std::int32_t IIN) {
   const SpectrumSea sea = spectrumSea(std::span<const float>(s.WARRAY.data(), static_cast<std::size_t>(count)),
                                       std::span<const float>(s.WSPEC.data(), static_cast<std::size_t>(count)));
   const double height = sea.height;
   const float w = sea.peakFrequency;
+  const std::string holds = "User file \"" + std::string(name) + "\" holds a sea of significant height ";
+  const std::string area = ", four times the root of the area under its densities (" + densityUnit() + ") from " +
+                           messageValue(std::fmin(s.WARRAY(1), s.WARRAY(count))) + " to " +
+                           messageValue(std::fmax(s.WARRAY(1), s.WARRAY(count))) + " rad/s;";
+  if (lowerThanLeastSea(static_cast<float>(height))) {
+    const std::optional<double> least = leastSeaNamed();
+    std::vector<std::string> lines = {""};
+    for (std::string& line :
+         userFileMessage({holds + (least ? shownBeside(height, *least) : messageValue(height)) + lengthUnit() + area,
+                          "the analysis needs a sea of at least " +
+                              (least ? amountText(*least) : messageValue(kLeastSeaHeight)) + lengthUnit() + ", " +
+                              std::string(kLeastSeaWhy) + ": " + leastSeaDensityRemedy(height) + "."}))
+      lines.push_back(std::move(line));
+    lines.push_back("");
+    closeUnit(kUserSpectrumUnit);
+    fatalStop(kCaller, IUNIT, std::span<const std::string>(lines), FatalWait::kPressReturn, IIN);
+  }
   // The greatest height the site holds and what sets it, or none.
   double most = 0.0;
   std::string of, because;
@@ -92,11 +110,7 @@ void requireSea(const UwvspcState& s, int count, std::string_view name, std::int
   const std::string need = (named ? amountText(*named) : messageValue(most)) + lengthUnit() + of;
   std::vector<std::string> lines = {""};
   for (std::string& line : userFileMessage(
-           {"User file \"" + std::string(name) + "\" holds a sea of significant height " +
-                (named ? shownBeside(height, *named) : messageValue(height)) + lengthUnit() +
-                ", four times the root of the area under its densities (" + densityUnit() + ") from " +
-                messageValue(std::fmin(s.WARRAY(1), s.WARRAY(count))) + " to " +
-                messageValue(std::fmax(s.WARRAY(1), s.WARRAY(count))) + " rad/s;",
+           {holds + (named ? shownBeside(height, *named) : messageValue(height)) + lengthUnit() + area,
             "the analysis needs a sea of at most " + need + " " + because})) {
     lines.push_back(std::move(line));
   }

@@ -36,6 +36,19 @@ Flags check(int member, std::int32_t piercing = 0) {
   return f;
 }
 
+// The refusal of member 1 entered from its upper end, at `top` above the keel, its base at `base`
+// [ft], each of four characters, as the lines break for them: member 1's RCYLB is words 3676 to
+// 3678 of the member file (the README's 3672 + 3j + i), RCYLT words 3826 to 3828 (3822 + 3j + i).
+std::string upsideDown(const std::string& top, const std::string& base) {
+  return " ++> Fatal Warning: Top of member  1 is below the base! Its upper end,\n"
+         "     RCYLT(3, 1) (word 3828 of the member file), stands " + top + " feet above the\n"
+         "     keel, below its lower end, RCYLB(3, 1) (word 3678), at " + base + " feet. Swap its\n"
+         "     two ends, RCYLB (words 3676 to 3678) with RCYLT (words 3826 to 3828), in\n"
+         "     the member file and import it again (page 19, choice 7); or save the data\n"
+         "     set (choice 1) and run it with quorvel-run started on its own, without\n"
+         "     these checks: it analyses the member as entered from its lower end.\n";
+}
+
 TEST_F(MemberChecks, EachKindOfMember) {
   const auto lengthOff = [] {
     HullMember m = column(30, 30);
@@ -63,12 +76,17 @@ TEST_F(MemberChecks, EachKindOfMember) {
       {"a column closed at its top only", withTypes(column(30, 30), 0, 1), "", {0, 0, 0, 1}},
       {"a deck beam above the surface", {{-30, 0, 30}, {30, 0, 30}, {5, 5, 60}},
        " ++> Warning: Member number  1 is completely dry!\n", {1, 0, 1, 0}},
+      // Upside down: one fatal warning and no warning, named by its fields and their words.
       {"a brace whose top is below its base, both under water", {{0, 0, 15}, {0, 10, 5}, {4, 4, 14.142136f}},
-       " ++> Fatal Warning: Top of member  1 is below the base!\n", {1, 1, 1, 1}},
+       upsideDown("5.00", "15.00"), {0, 1, 1, 1}},
       {"a column standing on its head through the surface", {{0, 0, 40}, {0, 0, 0}, {10, 10, 40}, 1},
-       " ++> Fatal Warning: Top of member  1 is below the base!\n", {1, 1, 1, 1}},
+       upsideDown("0.00", "40.00"), {0, 1, 1, 1}},
+      {"upside down and its length dimension off: a warning and a fatal warning",
+       {{0, 0, 40}, {0, 0, 0}, {10, 10, 20}, 1},
+       " ++> Warning: Mz-dimension inconsistent with top/base locations for member  1\n" + upsideDown("0.00", "40.00"),
+       {1, 1, 1, 1}},
       {"a member of no length", {{5, 5, 5}, {5, 5, 5}, {5, 5, 5}},
-       " ++> Fatal Warning: Member  1 has zero length: its top and base coincide.\n", {1, 1, 1, 1}},
+       " ++> Fatal Warning: Member  1 has zero length: its top and base coincide.\n", {0, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     TPCM.NCYL = 0;
@@ -143,7 +161,8 @@ TEST_F(MemberChecks, AFailedSurfaceCorrectionIsAFatalWarningNotAStop) {
   HullMember flat{{-20, 0, 19}, {20, 0, 19}, {20, 2, 40}, 0, 0, 1, 2};
   putMember(1, flat);
   ConsoleCapture console("\nA\n");
-  EXPECT_EQ(check(1), (Flags{1, 1, 1, 0}));
+  // The warnings the user answered lead to the one fatal warning that counts.
+  EXPECT_EQ(check(1), (Flags{0, 1, 1, 0}));
   const std::string screen = console.screen();
   EXPECT_TRUE(testing_support::contains(screen, " ++> Warning: conformal map failure in surface added-mass correction algorithm;\n"))
       << screen;

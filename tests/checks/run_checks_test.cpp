@@ -1522,7 +1522,7 @@ std::string triangleFile(double omega, double hs) {
   return text;
 }
 
-TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
+TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfOrRefusedAsTheTypedSeaIs) {
   const double eightSeconds = 2.0 * std::numbers::pi / 8.0, twentyFiveSeconds = 2.0 * std::numbers::pi / 25.0;
   // The steep sea: 8 m at 8 s, where a fifteenth of the length is 6.57 m and a seventh 14.09 m.
   const double L8 = waveLengthIn40m(8.0);
@@ -1556,6 +1556,28 @@ TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
       // Beyond a seventh (14.09 m) the sea breaks: the file's reader refuses it as the run reads it.
       {"a sea that breaks", triangleFile(eightSeconds, 14.2), [](Tpcm&) {}, ""},
       {"a file the run's reader stops on", "3\n0.5 0\n0.8 16\n", [](Tpcm&) {}, ""},
+      // Below the least the stages carry, refused as densities typed so are: a flat 1E-23 m^2 per
+      // rad/s over 1 rad/s is a sea of 4 sqrt(1E-23) = 1.2649E-11 m, and its densities must grow by
+      // (1.3171E-09 / 1.2649E-11)^2 = 10,842.2026 (Python, from the float nearest 1E-23).
+      {"a sea below the least the stages carry", "2\n0.5 1e-23\n1.5 1e-23\n", [](Tpcm&) {},
+       "[fatal]\n"
+       " ++> Fatal Warning: Significant height of \"WAVSPEC.txt\", which the irregular\n"
+       "     sea's wave type (page 15, item 2) reads, is 1.2649E-11;\n"
+       "     four times the root of the area under its densities\n"
+       "     from 0.50 to 1.50 rad/s, below 1.3171E-09 meters, the least sea the\n"
+       "     analysis carries (the slow drift divides by the square of its variance,\n"
+       "     which below that is no normal single-precision number): in the file, write\n"
+       "     them at least 10842.21 times as high (the sea's height grows as their\n"
+       "     root), or choose another type there.\n"},
+      {"no sea at all", "2\n0.5 0\n1.5 0\n", [](Tpcm&) {},
+       "[fatal]\n"
+       " ++> Fatal Warning: Significant height of \"WAVSPEC.txt\", which the irregular\n"
+       "     sea's wave type (page 15, item 2) reads, is 0.00;\n"
+       "     four times the root of the area under its densities\n"
+       "     from 0.50 to 1.50 rad/s, below 1.3171E-09 meters, the least sea the\n"
+       "     analysis carries (the slow drift divides by the square of its variance,\n"
+       "     which below that is no normal single-precision number): in the file, write\n"
+       "     densities above 0, or choose another type there.\n"},
       {"no file: its own finding", "", [](Tpcm&) {}, ""},
       // The swell reads the same file: one sea, one warning naming both choices.
       {"the sea's and the swell's file", triangleFile(eightSeconds, 8.0), [](Tpcm& t) {
@@ -1581,7 +1603,7 @@ TEST_F(FileSeaWarnings, TheFilesSeaIsWarnedOfAsTheTypedSeaIs) {
     std::remove("WAVSPEC.txt");
     if (!c.file.empty()) testing_support::writeFileText("WAVSPEC.txt", c.file);
     std::vector<RunFinding> findings;
-    addFileSeaWarnings(findings);
+    addFileSeaFindings(findings);
     EXPECT_EQ(findingsText(findings), c.expected) << c.what;
   }
 }
@@ -1758,6 +1780,80 @@ TEST_F(SemiWaterline, NoMemberThroughTheWaterSurfaceIsFatal) {
       text += line + "\n";
     }
     EXPECT_EQ(testing_support::flatMessage(text), c.expected);
+  }
+}
+
+// The ship model's box of a true box hull, 300 ft long, 50 ft wide and 20 ft deep in water of 64
+// lb/ft^3: 19,200 kips, KMT = 10 + 50^2 / 240 = 20.4167 ft and KML = 10 + 300^2 / 240 = 385 ft. Its
+// waterplane is 15,000 ft^2; the model doubts the box where the area typed lies 30 % of itself from
+// it or more, so the areas it takes lie above 15,000 / 1.3 = 11,538.46 and below 15,000 / 0.7 =
+// 21,428.57 ft^2 (within the waterline's rectangle of 400 x 60 ft). The warning names the values
+// that make the box with their pages and items, and the ends of those areas, which typed back pass.
+TEST_F(RunChecks, AWaterplaneFarFromTheShipsBoxIsWarnedOfNamingWhatMakesTheBox) {
+  const auto trueBox = [] {
+    testing_support::DataSet().withSalm().withTanker().with([] {
+      Tpcm& t = TPCM;
+      t.FRESLM = 0;
+      t.LQUAS = 1;
+      t.VESTYP = kShipVessel;
+      t.DWATR = 64.0f;
+      t.DISPL = 19200.0f;
+      t.TVKMT = 20.416667f;
+      t.TVKML = 385.0f;
+      t.LWL = 400.0f;
+      t.BWL = 60.0f;
+    });
+  };
+  const auto warnings = [](float area) {
+    TPCM.AWP = area;
+    return testing_support::findingsNaming(runFindings(), "Suspicious equivalent box");
+  };
+  trueBox();
+  const std::vector<RunFinding> far = warnings(10000.0f);
+  ASSERT_EQ(far.size(), 1u);
+  EXPECT_FALSE(far[0].fatal);
+  const std::string text = flatFinding(far[0]);
+  EXPECT_EQ(text,
+            " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's equivalent box, 15000.00 "
+            "square feet, differs from the vessel water plane area (page 5, item 7), 10000.00 square feet, by 30 % of "
+            "that area or more. The box is the one that floats the vessel displacement (page 5, item 1), 19200.00 "
+            "kips, in water of 64.00 lbs/cubic foot (page 1, item 5), with the transverse and longitudinal "
+            "metacentres (KMT and KML, page 5, items 2 and 3) 20.42 and 385.00 feet above its keel: it is 20.00 feet "
+            "deep, 50.00 wide and 300.00 long. The model takes the heave restoring from the area and the other "
+            "hydrostatics and the added masses from the box. Type an area from 11538.47 to 21428.57 square feet, or "
+            "0, which takes the box's; or set the displacement and the metacentres to the hull's. A hull that is not "
+            "a ship takes its own vessel type (page 5, item 11).");
+  // The ends named, typed back, pass; a hundredth beyond each does not.
+  static const std::regex ends(R"(Type an area from ([0-9.]+) to ([0-9.]+) square feet, or 0)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, ends)) << text;
+  const double least = std::stod(m[1].str()), most = std::stod(m[2].str());
+  EXPECT_NEAR(least, 15000.0 / 1.3, 0.011);
+  EXPECT_NEAR(most, 15000.0 / 0.7, 0.011);
+  struct Case {
+    const char* what;
+    float area;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"the box's own waterplane", 15000.0f, false},
+      {"0, which takes the box's", 0.0f, false},
+      {"the least named", static_cast<float>(least), false},
+      {"a hundredth below it", static_cast<float>(least - 0.01), true},
+      {"the most named", static_cast<float>(most), false},
+      {"a hundredth above it", static_cast<float>(most + 0.01), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(warnings(c.area).size(), c.warned ? 1u : 0u) << c.what;
+  // Only where the run analyses the vessel with the ship model.
+  const std::pair<const char*, std::function<void()>> others[] = {
+      {"a disc buoy", [] { TPCM.VESTYP = kDiscBuoy; }},
+      {"a free SALM: no vessel", [] { TPCM.FRESLM = 1; }},
+      {"the statics alone", [] { TPCM.LQUAS = 0; }},
+  };
+  for (const auto& [what, edit] : others) {
+    trueBox();
+    edit();
+    EXPECT_TRUE(warnings(10000.0f).empty()) << what;
   }
 }
 

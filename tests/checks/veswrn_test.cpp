@@ -232,7 +232,15 @@ TEST_F(Veswrn, VesselRows) {
        kOneSemi + kNoPiercing, 1, 1},
       {"5: a member of the semi-submersible upside down", semiTwoBody,
        [] { putMember(2, {{0, 0, 30}, {0, 0, 10}, {10, 10, 20}}); },
-       " ++> Fatal Warning: Top of member  2 is below the base!\n", 1, 1},
+       // One fatal warning shown, one counted: no warning besides.
+       " ++> Fatal Warning: Top of member  2 is below the base! Its upper end,\n"
+       "     RCYLT(3, 2) (word 3831 of the member file), stands 10.00 feet above the\n"
+       "     keel, below its lower end, RCYLB(3, 2) (word 3681), at 30.00 feet. Swap its\n"
+       "     two ends, RCYLB (words 3679 to 3681) with RCYLT (words 3829 to 3831), in\n"
+       "     the member file and import it again (page 19, choice 7); or save the data\n"
+       "     set (choice 1) and run it with quorvel-run started on its own, without\n"
+       "     these checks: it analyses the member as entered from its lower end.\n",
+       0, 1},
       {"6: no member crosses the waterline", firnedo, [] { TPCM.VESTYP = kSemiSubmersible; }, kNoPiercing, 1, 0},
       {"7: a shadowing factor zero", semiTwoBody, [] { TPCM.XSHDOW = 0.0f; }, kShadowing, 1, 0},
       {"8 and 41: forward speed with user RAOs", salmWithTanker,

@@ -99,6 +99,8 @@ TEST(EnvironmentPagesE2e, AWaveSpectrumFileThatCannotServeEndsTheReportNotTheSes
        " ++> User file \"WAVSPEC.txt\": line 4, column 2 holds \"x\", which is no number;"},
       {"a density beyond any sea", "3\n0.5 1\n0.6 1e20\n0.7 1\n",
        " ++> User file \"WAVSPEC.txt\", line 3, column 2 (a spectral density)\n     is 1.0000E+20;"},
+      {"a sea below the least the stages carry", "2\n0.5 1e-23\n1.5 1e-23\n",
+       " ++> User file \"WAVSPEC.txt\" holds a sea of significant height 1.2649E-11 ft,"},
       {"no file", nullptr, "WAVSPEC.txt\" not found"},
   };
   for (const Case& c : cases) {

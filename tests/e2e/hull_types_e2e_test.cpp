@@ -2,12 +2,15 @@
 // a tension-leg platform, a caisson spar or a discus buoy opened in the editor and saved with no
 // change is the same data set (no file written, no backup made) and runs to the same reports; a
 // vessel type chosen on page 5 is kept at the next opening; each converted to English units on page
-// 1 runs to the metric results converted, and converted back is the data set it was.
+// 1 runs to the metric results converted, and converted back is the data set it was; a
+// semi-submersible read as a ship meets one warning of its equivalent box from the editor and the
+// runner before any stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "support/checks.h"
 #include "support/example_data.h"
 #include "support/report_values.h"
+#include "support/temp_dir.h"
 
 namespace qv {
 namespace {
@@ -255,6 +259,52 @@ TEST(HullTypesE2e, ADiscFeedingBackMooringLinesThatTheDataSetDoesNotHoldIsRefuse
       analyse(testing_support::withWord(image, offsetof(Tpcm, MORFBK), std::int32_t{0}), "no feedback");
   ASSERT_TRUE(reports.count("TANKSUM.stxt"));
   EXPECT_TRUE(contains(reports.at("TANKSUM.stxt"), "UNMOORED HEAVE PERIOD")) << reports.at("TANKSUM.stxt");
+}
+
+// The user's semi-submersible (tests/e2e/slow-cases/semi-riser-120m) read as a ship (page 5, item 11
+// at 1): the ship model forms the box of 27,549.5 t in water of 1,025 kgf/m^3 (26,877.56 m^3) with
+// KMT and KML 28.19 m, 9.81 m deep and 52.35 m square, 2,740.54 m^2 at the waterline (Python, the box
+// equation solved by bisection), against the 615.75 m^2 typed: the areas it does not doubt run from
+// 2,740.54 / 1.3 = 2,108.106 to 2,740.54 / 0.7 = 3,915.054 m^2, rounded inwards. The end-of-session
+// checks show the warning before an execution, and the runner writes it before its first stage, once.
+TEST(HullTypesE2e, ASemiSubmersibleReadAsAShipIsWarnedOfItsBoxByTheEditorAndTheRunnerAlike) {
+  const std::string warning =
+      " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's\n"
+      "     equivalent box, 2740.54 square meters, differs from the vessel water plane\n"
+      "     area (page 5, item 7), 615.75 square meters, by 30 % of that area or more.\n"
+      "     The box is the one that floats the vessel displacement\n"
+      "     (page 5, item 1), 27549.50 metric tons, in water of 1025.00 kgw/cubic meter\n"
+      "     (page 1, item 5), with the transverse and longitudinal metacentres (KMT and\n"
+      "     KML, page 5, items 2 and 3) 28.19 and 28.19 meters above its keel: it\n"
+      "     is 9.81 meters deep, 52.35 wide and 52.35 long. The model takes the heave\n"
+      "     restoring from the area and the other hydrostatics and the added masses\n"
+      "     from the box. Type an area from 2108.11 to 3915.05 square meters, or 0,\n"
+      "     which takes the box's; or set the displacement and the metacentres to the\n"
+      "     hull's. A hull that is not a ship takes its own vessel type\n"
+      "     (page 5, item 11).\n";
+  e2e::Folder folder;
+  const std::filesystem::path semiCase = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/slow-cases/semi-riser-120m";
+  for (const auto& entry : std::filesystem::directory_iterator(semiCase))
+    folder.writeFile(entry.path().filename().string(), testing_support::readFileText(entry.path()));
+  // Page 5, item 11: a ship; then the last page, save and exit.
+  ASSERT_EQ(folder.run("M\nJ5\n11\n1\nL\n1\n").status, 0);
+  ASSERT_EQ(e2e::intWord(folder.readFile("SALMDAT"), kVestypWord), kShipVessel);
+
+  // Executed at the last page: the checks show it, and the menu comes back; leave without saving.
+  const e2e::Run session = folder.run("M\nL\n3\n\n2\n");
+  ASSERT_FALSE(session.timedOut);
+  EXPECT_EQ(session.status, 0) << session.out;
+  EXPECT_TRUE(contains(session.out, warning)) << session.out;
+
+  // The runner: the same warning before the first stage, once; the run goes on past it.
+  const e2e::Run run = folder.runAnalysis();
+  ASSERT_FALSE(run.timedOut);
+  const std::string diagnostics = folder.readFile("Diagnostics.stxt");
+  const std::size_t at = diagnostics.find(warning);
+  ASSERT_NE(at, std::string::npos) << diagnostics;
+  EXPECT_LT(at, diagnostics.find(" --> In Quorvel service for motions of tanker")) << diagnostics;
+  EXPECT_EQ(diagnostics.find(warning, at + 1), std::string::npos) << diagnostics;
+  EXPECT_TRUE(contains(run.err, warning)) << run.err;
 }
 
 }  // namespace

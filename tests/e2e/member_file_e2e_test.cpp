@@ -1,10 +1,14 @@
 // The example hull-member file (examples/semi-submersible/semi-hull.dat) as the README gives it: its
 // words where the README's layout puts them hold the hull it describes, and the keys the README
-// types import it into a new data set through the real editor, which saves it and runs it to its end.
+// types import it into a new data set through the real editor, which saves it and runs it to its end;
+// the same file with a member entered from its upper end, refused by the editor's checks as the
+// refusal's two ways on say.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "e2e_harness.h"
@@ -16,6 +20,7 @@ namespace qv {
 namespace {
 
 using testing_support::contains;
+using testing_support::maskClock;
 
 std::string memberFile() {
   return testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / "examples/semi-submersible/semi-hull.dat");
@@ -79,6 +84,65 @@ TEST(MemberFileE2e, TheReadmesKeysImportTheExampleAndRunIt) {
   // The reports the README names: the semi-submersible model's summary and the low-frequency report.
   EXPECT_TRUE(contains(folder.readFile("TANKSUM.stxt"), "(AS ESTIMATED)"));
   EXPECT_TRUE(folder.exists("LOWOUT.stxt"));
+}
+
+// The number of lines of `text` that begin with `lead`.
+int linesStarting(const std::string& text, const std::string& lead) {
+  std::istringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(lead, 0) == 0) ++n;
+  return n;
+}
+
+// Member 1, the column from 8 to 30 m above the keel, entered from its upper end: its two ends'
+// words (3676 to 3678 and 3826 to 3828, as the README's table places them) swapped.
+TEST(MemberFileE2e, AMemberEnteredFromItsUpperEndIsRefusedNamingItsFieldsAndTheWaysOn) {
+  std::string upsideDown = memberFile();
+  for (int i = 1; i <= 3; ++i) {
+    char* base = upsideDown.data() + 4 * (word3(3672, 1, i) - 1);
+    char* top = upsideDown.data() + 4 * (word3(3822, 1, i) - 1);
+    char kept[4];
+    std::memcpy(kept, base, 4);
+    std::memcpy(base, top, 4);
+    std::memcpy(top, kept, 4);
+  }
+
+  // Imported and executed silently: the checks refuse it, and save it as it stands (choice 1).
+  e2e::Folder folder;
+  folder.writeFile("semi-hull.dat", upsideDown);
+  const e2e::Run editor = folder.run("C\nL\n7\nsemi-hull.dat\n\n4\n\n1\n", std::chrono::seconds(120));
+  ASSERT_FALSE(editor.timedOut);
+  EXPECT_EQ(editor.status, 0) << editor.out << editor.err;
+  const std::string checks = folder.readFile("Diagnostics.stxt");
+  EXPECT_TRUE(contains(checks,
+                       " ++> Fatal Warning: Top of member  1 is below the base! Its upper end,\n"
+                       "     RCYLT(3, 1) (word 3828 of the member file), stands 8.00 meters above the\n"
+                       "     keel, below its lower end, RCYLB(3, 1) (word 3678), at 30.00 meters. Swap\n"
+                       "     its two ends, RCYLB (words 3676 to 3678) with RCYLT (words 3826 to 3828),\n"
+                       "     in the member file and import it again (page 19, choice 7); or save the\n"
+                       "     data set (choice 1) and run it with quorvel-run started on its own, without\n"
+                       "     these checks: it analyses the member as entered from its lower end.\n"))
+      << checks;
+  // The counts are the messages shown: the refusal is a fatal warning, not a warning besides.
+  const int warnings = linesStarting(checks, " ++> Warning");
+  const int fatals = linesStarting(checks, " ++> Fatal Warning");
+  EXPECT_EQ(fatals, 1) << checks;
+  const std::string counts =
+      std::to_string(warnings) + " warning(s) and " + std::to_string(fatals) + " fatal warning(s)";
+  EXPECT_TRUE(contains(checks, " >>> Data checks: " + counts + ".\n")) << checks;
+  EXPECT_TRUE(contains(editor.out, " ++> Silent execution stopped: " + counts + ";\n")) << editor.out;
+
+  // The second way on: the runner on its own analyses the hull the file as written describes.
+  const e2e::Run upsideDownRun = folder.runAnalysis({}, "", std::chrono::seconds(120));
+  ASSERT_EQ(upsideDownRun.status, 0) << upsideDownRun.out << upsideDownRun.err;
+  e2e::Folder asWritten;
+  asWritten.writeFile("semi-hull.dat", memberFile());
+  ASSERT_EQ(asWritten.run("C\nL\n7\nsemi-hull.dat\n\n1\n").status, 0);
+  const e2e::Run asWrittenRun = asWritten.runAnalysis({}, "", std::chrono::seconds(120));
+  ASSERT_EQ(asWrittenRun.status, 0) << asWrittenRun.out << asWrittenRun.err;
+  for (const char* report : {"TANKSUM.stxt", "TANKRAO.stxt", "STATOUT.stxt", "LOWOUT.stxt"})
+    EXPECT_EQ(maskClock(folder.readFile(report)), maskClock(asWritten.readFile(report))) << report;
 }
 
 }  // namespace

@@ -276,10 +276,24 @@ std::vector<UserFile> hawserFiles() {
   return files;
 }
 
-// Its two warnings, as an unattended run writes them.
+// Its two warnings, as an unattended run writes them. Its box (1,562,500 ft^3 with KMT 65 and KML
+// 71 ft) is 57.79 ft deep, 158.23 ft wide and 170.88 ft long, 27,038.40 ft^2 at the waterline (Python,
+// the box equation solved by bisection), and the areas it does not doubt run from 27,038.40 / 1.3 =
+// 20,798.77 to 27,038.40 / 0.7 = 38,626.28 ft^2, rounded inwards.
 const std::string kOwnMotionsBox =
-    " ++> Suspicious equivalent box\n"
-    " --> Re-check input data and retry or proceed at risk...\n"
+    " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's\n"
+    "     equivalent box, 27038.40 square feet, differs from the vessel water plane\n"
+    "     area (page 5, item 7), 7350.00 square feet, by 30 % of that area or more.\n"
+    "     The box is the one that floats the vessel displacement\n"
+    "     (page 5, item 1), 100000.00 kips, in water of 64.00 lbs/cubic foot\n"
+    "     (page 1, item 5), with the transverse and longitudinal metacentres (KMT and\n"
+    "     KML, page 5, items 2 and 3) 65.00 and 71.00 feet above its keel: it\n"
+    "     is 57.79 feet deep, 158.23 wide and 170.88 long. The model takes the heave\n"
+    "     restoring from the area and the other hydrostatics and the added masses\n"
+    "     from the box. Type an area from 20798.78 to 38626.28 square feet, or 0,\n"
+    "     which takes the box's; or set the displacement and the metacentres to the\n"
+    "     hull's. A hull that is not a ship takes its own vessel type\n"
+    "     (page 5, item 11).\n"
     "     The vessel's own motions (page 6, item 13) replace the box's; the box still\n"
     "     gives the summary's natural periods and damping, the driving forces of the\n"
     "     RAO report and the pitch and roll centres at which the surge and sway\n"
@@ -311,7 +325,10 @@ TEST(UnattendedStopsE2e, AnUnattendedRunGoesOnPastTheWarningsTheReadmeSaysItGoes
       {{"a suspicious equivalent box of a ship's hull"},
        withWord(withWord(tanker, offsetof(Tpcm, VKML), 60.0f), offsetof(Tpcm, VKMT), 30.0f),
        {},
-       {" ++> Suspicious equivalent box\n --> Re-check input data and retry or proceed at risk...\n"},
+       {" ++> Warning: Suspicious equivalent box: the waterplane of the ship model's\n"
+        "     equivalent box, 7885.55 square meters, differs from the vessel water plane\n"
+        "     area (page 5, item 7), 11543.57 square meters, by 30 % of that area or\n"
+        "     more."},
        {"The vessel's own motions"}},
       // A gust spectrum from 0.5 to 1.2 rad/s: the slow drift's surge frequency lies far below it.
       {{"a gust or current spectrum's density of 0 outside its file"},
@@ -377,11 +394,12 @@ TEST(UnattendedStopsE2e, EachQuestionOfTheHawserCaseAtTheConsoleComesAfterItsMes
   EXPECT_EQ(run.status, 0) << run.out;
   // The box, formed again at each heading of the low-frequency stage, asks once in the run.
   const std::vector<std::string> expected = {
-      " ++> Suspicious equivalent box -> " + std::string(kAbortQuestion),
+      " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's -> " + std::string(kAbortQuestion),
       " ++> Warning: A natural period of heave, pitch or roll lies outside the -> " + std::string(kPause),
   };
   EXPECT_EQ(questionsOf(run.out), expected) << run.out;
-  EXPECT_EQ(occurrences(run.out, kOwnMotionsBox), 1u) << run.out;
+  // The run's checks give it before the run, and the model again with its question.
+  EXPECT_EQ(occurrences(run.out, kOwnMotionsBox), 2u) << run.out;
 }
 
 }  // namespace

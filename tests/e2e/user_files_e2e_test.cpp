@@ -4,9 +4,11 @@
 // stage; a wave spectrum file that misses the run's frequencies named with both ranges; each reader
 // of a user's file on the files a user damages, and on the same files mended as its message says;
 // each reader on a file saved with a byte-order mark; a measured sea of the file warned of, by the
-// editor's execution and by the runner, as the same sea typed on page 15 is.
+// editor's execution and by the runner, as the same sea typed on page 15 is; a file's sea below the
+// least the stages carry refused by both before any stage, as densities typed so are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -51,26 +53,40 @@ const std::string kNpdHeight =
     "     N.P.D. wind profile, the wind at 10 m times 1+C*ln(z/10m) with C = 0.12 at\n"
     "     the wind speed of item 1, holds almost no wind and the spectrum no gusts.\n";
 
-// The editor's execution refuses it among the end-of-session checks and runs nothing; the runner,
-// given the data set all the same, stops before any stage with the same words.
-TEST(UserFilesE2e, TheNpdHeightIsRefusedAlikeByTheEditorAndTheRunner) {
+// The editor's execution of `image`, with the user's `files` beside it, refuses it among the
+// end-of-session checks with `message` and runs nothing; the runner, given the data set all the same,
+// stops before any stage with the same words, and writes nothing but its messages.
+void expectRefusedAlikeByTheEditorAndTheRunner(const std::string& image,
+                                               const std::map<std::string, std::string>& files,
+                                               const std::string& message) {
+  const auto seeded = [&](const e2e::Folder& folder) {
+    folder.writeFile("SALMDAT", image);
+    for (const auto& [name, text] : files) folder.writeFile(name, text);
+  };
   e2e::Folder folder;
-  folder.writeFile("SALMDAT", npdBelowTheSea());
+  seeded(folder);
   const e2e::Run run = folder.run("M\nL\n4\n\n2\n\n");
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string diagnostics = folder.readFile("Diagnostics.stxt");
-  EXPECT_TRUE(contains(diagnostics, "\n" + kNpdHeight)) << diagnostics;
+  EXPECT_TRUE(contains(diagnostics, "\n" + message)) << diagnostics;
   EXPECT_TRUE(contains(diagnostics, " warning(s) and 1 fatal warning(s).\n")) << diagnostics;
   EXPECT_FALSE(contains(diagnostics, ">>> Computing")) << diagnostics;
 
   e2e::Folder runner;
-  runner.writeFile("SALMDAT", npdBelowTheSea());
+  seeded(runner);
   const e2e::Run analysis = runner.runAnalysis();
   ASSERT_FALSE(analysis.timedOut);
   EXPECT_EQ(analysis.status, 1);
-  EXPECT_EQ(analysis.err, kNpdHeight);
-  EXPECT_EQ(runner.files(), (std::vector<std::string>{"Diagnostics.stxt", "SALMDAT"}));
+  EXPECT_EQ(analysis.err, message);
+  std::vector<std::string> left{"Diagnostics.stxt", "SALMDAT"};
+  for (const auto& entry : files) left.push_back(entry.first);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(runner.files(), left);
+}
+
+TEST(UserFilesE2e, TheNpdHeightIsRefusedAlikeByTheEditorAndTheRunner) {
+  expectRefusedAlikeByTheEditorAndTheRunner(npdBelowTheSea(), {}, kNpdHeight);
 }
 
 // The example's wind taken from "WINDSPEC.txt", absent: the run stops before any stage, naming the
@@ -95,6 +111,29 @@ TEST(UserFilesE2e, AMissingFileNamesThePageAndItemThatAskForIt) {
   ASSERT_FALSE(again.timedOut);
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_TRUE(folder.exists("LOWOUT.stxt"));
+}
+
+// The example's sea taken from a "WAVSPEC.txt" of densities 1E-23 m^2 per rad/s from 0.2 to 2.2 rad/s:
+// a sea of 4 sqrt(2E-23) = 1.7889E-11 m, below the least the stages carry, 1.3171E-09 m (the slow
+// drift squares its variance in single precision; the run used to go through the vessel and the
+// statics and stop there on a motion variance of no number, blaming the drag coefficients). Refused
+// as densities typed so are, by the editor's execution and by the runner before any stage, naming
+// the file, the choice that reads it and how much higher its densities must be: (1.3171E-09 /
+// 1.7889E-11)^2 = 5,421.10 (Python, from the floats nearest the file's numbers; rounded up).
+const std::string kNoSeaCarried =
+    " ++> Fatal Warning: Significant height of \"WAVSPEC.txt\", which the irregular\n"
+    "     sea's wave type (page 15, item 2) reads, is 1.7889E-11;\n"
+    "     four times the root of the area under its densities\n"
+    "     from 0.20 to 2.20 rad/s, below 1.3171E-09 meters, the least sea the\n"
+    "     analysis carries (the slow drift divides by the square of its variance,\n"
+    "     which below that is no normal single-precision number): in the file, write\n"
+    "     them at least 5421.11 times as high (the sea's height grows as their root),\n"
+    "     or choose another type there.\n";
+
+TEST(UserFilesE2e, AFileSeaBelowTheLeastTheStagesCarryIsRefusedBeforeAnyStage) {
+  expectRefusedAlikeByTheEditorAndTheRunner(
+      withWord(example("tanker-yoke"), offsetof(Tpcm, WAVTYP), std::int32_t{kSpectrumUserFile}),
+      {{"WAVSPEC.txt", "2\n0.2 1E-23\n2.2 1E-23\n"}}, kNoSeaCarried);
 }
 
 // The example's sea taken from "WAVSPEC.txt" over 0.5 to 1.2 rad/s, where its periods, 4 to 24 s,

@@ -415,8 +415,9 @@ std::string forwardWarning(const std::string& line) {
 }
 
 // Far apart, the centres are named with the displacement typed and what the members displace (a
-// displacement of 100 t against 20,000 m^3 of members, 20,500 t in water of 1025 kgf/m^3), once in a
-// run: the drag is formed again at every heading and wave system, and the centres stay.
+// displacement of 100 t against 20,000 m^3 of members, 20,500 t in water of 1025 kgf/m^3), and what
+// to check, once in a run: the drag is formed again at every heading and wave system, and the
+// centres stay.
 TEST_F(SemiDrag, RotationCentresFarApartAreWarnedOfOnceInARun) {
   PASCOM.VTCRPS = 10.0f;
   PASCOM.VTCRRS = 30.0f;
@@ -428,7 +429,10 @@ TEST_F(SemiDrag, RotationCentresFarApartAreWarnedOfOnceInARun) {
       "     likely cause: the displacement (page 5, item 1), 100.00 metric tons,\n"
       "     against the 20500.00 metric tons that the hull members displace at the\n"
       "     draft.\n"
-      "     please forward this datafile to Kestrin for analysis.\n"
+      "     Check the displacement against that estimate, which the members' ends\n"
+      "     (RCYLB and RCYLT) and section areas (XAREA) give below the draft\n"
+      "     (page 5, item 10): where the displacement is right, check those members'\n"
+      "     data, which come with the member file (page 19, choice 7).\n"
       "\a\n Enter \"A\" to abort or Press <RETURN> to continue: ";
   float out6 = 0.0f, out7 = 0.0f;
   {

@@ -127,6 +127,12 @@ TEST_F(SemiHullMessages, TheRotationCentresAreWarnedOfOnceWithTheCentresAndTheLi
   std::smatch m;
   ASSERT_TRUE(std::regex_search(messages, m, centres)) << messages;
   EXPECT_NEAR(std::stod(m[3].str()), 27549.46, 0.05);
+  // What to check, where the warning once asked for the data file instead.
+  EXPECT_TRUE(contains(messages, "hull members displace at the draft. Check the displacement against that estimate, "
+                                 "which the members' ends (RCYLB and RCYLT) and section areas (XAREA) give below "
+                                 "the draft (page 5, item 10): where the displacement is right, check those "
+                                 "members' data, which come with the member file (page 19, choice 7)."))
+      << messages;
   // Far apart, as the warning says: more than half of one apart, and the mean off the keel.
   const double pitch = std::stod(m[1].str()), roll = std::stod(m[2].str());
   EXPECT_GT(std::fabs(1.0 - pitch / roll), 0.5) << pitch << " " << roll;

@@ -358,6 +358,63 @@ TEST_F(UserSpectrum, TheHighestSeaNamedStandsAndTheSeaRefusedReadsAboveIt) {
   }
 }
 
+// A sea below the least the stages carry, 4 FLT_MIN^(1/4) = 1.3170890E-09 m (named 1.3171E-09: the
+// slow drift squares the sea's variance in single precision), is refused as the table is read, naming
+// the factor its densities must grow by: a flat density d over 1 rad/s is a sea of 4 sqrt(d), so d =
+// 1E-23 gives 1.2649E-11 m, and (1.3171E-09 / 1.2649E-11)^2 = 10,842.2026 (Python, from the float
+// nearest 1E-23; rounded up to 10842.21). Densities of 0 hold no sea at all. The densities times the
+// factor named give a sea that stands, and so does the least named; a sea that reads below it in the
+// message's digits (1.3170E-09) does not.
+TEST_F(UserSpectrum, ASeaBelowTheLeastTheStagesCarryIsRefusedNamingHowMuchHigher) {
+  const auto flatSea = [](double d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "2\n0.5 %.9g\n1.5 %.9g\n", d, d);
+    return std::string(text);
+  };
+  const std::string lead = "\n ++> User file \"WAVSPEC.txt\" holds a sea of significant height ";
+  const std::string need =
+      "     the analysis needs a sea of at least 1.3171E-09 m, the least sea the\n"
+      "     analysis carries (the slow drift divides by the square of its variance,\n"
+      "     which below that is no normal single-precision number): ";
+  struct Case {
+    const char* what;
+    double density;       // [m^2 per rad/s]
+    const char* message;  // nullptr: the table serves
+  };
+  const Case cases[] = {
+      {"densities of 1E-23", 1e-23,
+       "1.2649E-11 m,\n"
+       "     four times the root of the area under its densities (m^2 per rad/s)\n"
+       "     from 0.50 to 1.50 rad/s;\n"
+       "     the analysis needs a sea of at least 1.3171E-09 m, the least sea the\n"
+       "     analysis carries (the slow drift divides by the square of its variance,\n"
+       "     which below that is no normal single-precision number): write them at\n"
+       "     least 10842.21 times as high (the sea's height grows as their root).\n\n"},
+      {"densities of 0", 0.0,
+       "0.00 m, four\n"
+       "     times the root of the area under its densities (m^2 per rad/s)\n"
+       "     from 0.50 to 1.50 rad/s;\n"},
+      {"the densities of 1E-23 times the factor named", 1e-23 * 10842.21, nullptr},
+      {"the least named", std::pow(1.3171e-9 / 4.0, 2.0), nullptr},
+      {"a sea that reads below the least", std::pow(1.3170e-9 / 4.0, 2.0), "1.3170E-09 m,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uwvspcState.reset();
+    writeText("WAVSPEC.txt", flatSea(c.density));
+    if (c.message == nullptr) {
+      ConsoleCapture console;
+      EXPECT_TRUE(IsClose(density(1.0f), c.density, 1e-6));
+      EXPECT_EQ(console.screen(), "");
+      continue;
+    }
+    ConsoleCapture console("\n");
+    EXPECT_EQ(stopStatus([] { density(1.0f); }), kExitFatal);
+    EXPECT_TRUE(contains(console.screen(), lead + c.message)) << console.screen();
+    EXPECT_TRUE(contains(console.screen(), need)) << console.screen();
+  }
+}
+
 // The tanker example's sea, a mean JONSWAP of Hs 4 m and Tp 10 s, written from its closed form as
 // the file (meanJonswapFile). Such a sea passes every bound of the file, and over the example's
 // periods (4 to 24 s by 0.5 s, in 100 m of water) gives the significant height of the built-in mean
@@ -406,15 +463,19 @@ TEST_F(UserSpectrum, TypeSevenReadsTheFileAtEveryGridFrequency) {
   SMPINT(psd.data(), M0, M2);
   EXPECT_TRUE(IsClose(hs, 4.0 * std::sqrt(M0), 1e-6));
 
-  // A file whose densities are all zero leaves the peak undefined.
+  // A file whose densities lie above 0 only beyond the grid's frequencies (to 2.09 rad/s) leaves the
+  // peak undefined: the run at the console goes on past the warning of the table's range, and the
+  // end interval extrapolated gives 0 on the grid. (A file whose densities are all 0 holds no sea,
+  // which its reader refuses: ASeaBelowTheLeastTheStagesCarryIsRefusedNamingHowMuchHigher.)
   uwvspcState.reset();
-  writeText("WAVSPEC.txt", "2\n0.1 0.0\n2.5 0.0\n");
-  ConsoleCapture console("\n");
+  writeText("WAVSPEC.txt", "3\n2.3 0.0\n2.4 1.0\n2.5 0.0\n");
+  ConsoleCapture console("\n\n");
   EXPECT_EQ(stopStatus([&] { WVSPEC(kSpectrumUserFile, psd.data(), hs, tp, wp, wkp, kWindSea); }), kExitFatal);
-  EXPECT_EQ(console.screen(),
-            " ++> Wind sea: the user-defined wave spectrum of the file WAVSPEC.txt has no\n"
-            "     positive ordinate on the wave period grid; its peak is undefined (WVSPEC)\n" +
-                kPressReturn);
+  EXPECT_TRUE(console.screen().ends_with(
+      " ++> Wind sea: the user-defined wave spectrum of the file WAVSPEC.txt has no\n"
+      "     positive ordinate on the wave period grid; its peak is undefined (WVSPEC)\n" +
+      kPressReturn))
+      << console.screen();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "checks/equivalent_box.h"
-#include "dataset/force_model.h"
+#include "checks/run_checks.h"
 #include "dataset/tpcm.h"
 #include "checks/value_ranges.h"
 #include "hull/himem.h"
@@ -22,7 +22,6 @@
 #include "util/fatal.h"
 #include "util/flowing_lines.h"
 #include "util/fortran_format.h"
-#include "util/packed_flags.h"
 #include "waves/wavcom.h"
 
 namespace qv {
@@ -32,9 +31,7 @@ const BlockReset resetShpchrState{[] { shpchrState.reset(); }};
 
 namespace {
 
-constexpr int kRootSteps = 50;       // step limit of the box-draft search
 constexpr int kMaxPasses = 30;       // the natural-frequency loop ends after at most 31 passes
-constexpr float kWaterplaneMismatch = 0.3f;  // relative difference of TAWP and the box waterplane
 
 // A warning of the box goes to the console and, when the summary report is written elsewhere, into
 // the report too; the user may then stop the run.
@@ -47,63 +44,44 @@ void warnAndAsk(const std::vector<std::string>& lines) {
   if (TPCM.LBACK < 0) silentStop("SHPCHR");
 }
 
-// The suspicious box's warning. Where the vessel's own motions replace the box's, it names what the
-// box still gives: the figures of the hull model that the run reports or passes on whatever the
-// motions are.
-std::vector<std::string> suspiciousBoxLines() {
-  const Tpcm& t = TPCM;
-  std::vector<std::string> lines{" ++> Suspicious equivalent box", " --> Re-check input data and retry or proceed at risk..."};
-  if (t.AUXVSH == 0) return lines;
-  // A tanker drift model reads the frequency of the waves in units of the natural pitch frequency,
-  // which is the box's unless the data set gives the pitch period.
-  const bool tankerDrift =
-      (ONEON(t.LWVCOF, kDriftTankerLegacy, t.EDUNIT) || ONEON(t.LWVCOF, kDriftTanker2001, t.EDUNIT)) &&
-      t.LPTPRD == 0;
-  addFlowingLines(lines, kFlowIndent,
-                  std::string("The vessel's own motions (page 6, item 13) replace the box's; the box still gives the "
-                              "summary's natural periods and damping, the driving forces of the RAO report") +
-                      (tankerDrift ? ", " : " and ") +
-                      "the pitch and roll centres at which the surge and sway statistics are given" +
-                      (tankerDrift ? " and the natural pitch period by which the tanker drift model (page 8, item 22) "
-                                     "scales its forces."
-                                   : "."));
-  return lines;
+// The suspicious box's warning (checks/run_checks), which the run's checks give before the run: the
+// model writes it into its summary report and asks at the console whether to go on. An unattended
+// run cannot be asked, and its messages hold the checks' warning already: it writes it only into a
+// report of its own.
+void warnOfDoubtfulBox() {
+  const Himem& h = HIMEM;
+  const std::vector<std::string> lines = suspiciousBoxLines(
+      {.found = true, .searchCode = kRootFound, .volume = h.DELTA, .draft = h.EDRAFT, .beam = h.BEAM, .length = h.SHIPL});
+  const bool report = TPCM.NEGSUM == 0 && TPCM.IUNIT != TPCM.EDUNIT;
+  const bool asked = TPCM.EDUNIT != kDiagnosticsUnit;
+  for (const std::string& line : lines) {
+    if (asked || !report) writeRecord(TPCM.EDUNIT, line);
+    if (report) writeRecord(TPCM.IUNIT, line);
+  }
+  ABORT0(TPCM.EDUNIT, kKeyboardUnit, TPCM.LBACK);
+  if (TPCM.LBACK < 0) silentStop("SHPCHR");
 }
 
-// The box draft: the root of FCT between 0 and the draft of the largest box volume. When the
-// displacement is not bracketed, the upper end is moved out by doubling R, at most ten times. A
-// displacement that the checks take as the largest box's (within a float's rounding of it) is that
-// box, at the draft of the peak.
-void findBoxDraft() {
+// The box (checks/equivalent_box): its draft, beam and length, or the stop where no box of the
+// displacement has the metacentres.
+void formTheBox() {
   Himem& h = HIMEM;
-  float R = TPCM.VKML / TPCM.VKMT + 1.0f;
-  int IER = 0;
-  for (int doublings = 0;; ++doublings) {
-    const float XRI = boxPeakDraftOfRatio(TPCM.VKMT, R);
-    float F = 0.0f;
-    RTMI1(h.EDRAFT, F, FCT, 0.0f, XRI, h.EPS, 0.5f * h.DELTA * h.DELTA, kRootSteps, IER);
-    if (IER != kRootNotBracketed || doublings == kBoxRatioDoublings) break;
-    R = 2.0f * R;
-  }
-  if (IER == kRootNotBracketed &&
-      !aboveBound(TPCM.TDISPL, largestBoxDisplacement(TPCM.VKMT, TPCM.VKML, TPCM.DWATR))) {
-    h.EDRAFT = boxPeakDraft(TPCM.VKMT, TPCM.VKML);
-    return;
-  }
-  if (IER != kRootFound) {
+  const EquivalentBox box = equivalentBox(TPCM.VKMT, TPCM.VKML, TPCM.TDISPL, TPCM.DWATR);
+  h.EDRAFT = box.draft;
+  if (!box.found) {
     fatalStop("SHPCHR", TPCM.EDUNIT,
               {" ++> Equivalent box determination failure;",
                std::string("     recheck vessel hydrostatics (especially KML, KMT)") + " and retry",
-               "     Error Index = " + fmtI(IER, 5)},
+               "     Error Index = " + fmtI(box.searchCode, 5)},
               FatalWait::kPressReturn, kKeyboardUnit);
   }
+  h.BEAM = box.beam;
+  h.SHIPL = box.length;
 }
 
 // Box dimensions, restoring terms and the waterplane check (steps of the box proper).
 void shapeTheBox() {
   Himem& h = HIMEM;
-  h.BEAM = std::sqrt(12.0f * h.EDRAFT * TPCM.VKMT - 6.0f * h.EDRAFT * h.EDRAFT);
-  h.SHIPL = h.DELTA / h.EDRAFT / h.BEAM;
   WAVCOM.SHPLNQ = h.SHIPL;
   WAVCOM.BEAMQ = h.BEAM;
   WAVCOM.DRAFTQ = h.EDRAFT;
@@ -132,9 +110,9 @@ void shapeTheBox() {
   // A data set without a waterplane area takes the box's; a given one far from it casts doubt on
   // the hydrostatics.
   if (TPCM.TAWP <= 0.0f) TPCM.TAWP = h.SHIPL * h.BEAM;
-  if (std::fabs(TPCM.TAWP - h.SHIPL * h.BEAM) / TPCM.TAWP >= kWaterplaneMismatch && !shpchrState.suspiciousBoxWarned) {
+  if (boxWaterplaneDoubtful(TPCM.TAWP, h.SHIPL * h.BEAM) && !shpchrState.suspiciousBoxWarned) {
     shpchrState.suspiciousBoxWarned = true;
-    warnAndAsk(suspiciousBoxLines());
+    warnOfDoubtfulBox();
   }
   h.HC = WAVCOM.G * TPCM.TAWP;
 }
@@ -257,8 +235,8 @@ float FCT(float& T) { return boxVolumeMisfit(T, TPCM.VKMT, TPCM.VKML, HIMEM.DELT
 void SHPCHR() {
   Himem& h = HIMEM;
   h.DELTA = displacedVolume(TPCM.TDISPL, TPCM.DWATR);
-  h.EPS = 0.001f;
-  findBoxDraft();
+  h.EPS = kBoxDraftTolerance;
+  formTheBox();
   shapeTheBox();
   const float keel = addedMasses();
   naturalFrequencies(keel);

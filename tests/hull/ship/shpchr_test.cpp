@@ -152,12 +152,30 @@ TEST_F(ShpchrTest, MissingWaterplaneAreaIsTheBoxs) {
   EXPECT_EQ(console.screen(), "");
 }
 
+// The true box's warning at a waterplane area of 42,000 ft^2, 70 % of its 600 x 100 ft: the values
+// that make the box with their pages and items, the box, and the areas it does not doubt, from
+// 60,000 / 1.3 = 46,153.85 (rounded up, from the box's 59,999.97 in floats) to the waterline's
+// rectangle of 600 x 100 ft, below 60,000 / 0.7.
+const std::string kSuspiciousBox =
+    " ++> Warning: Suspicious equivalent box: the waterplane of the ship model's\n"
+    "     equivalent box, 59999.97 square feet, differs from the vessel water plane\n"
+    "     area (page 5, item 7), 42000.00 square feet, by 30 % of that area or more.\n"
+    "     The box is the one that floats the vessel displacement\n"
+    "     (page 5, item 1), 153600.00 kips, in water of 64.00 lbs/cubic foot\n"
+    "     (page 1, item 5), with the transverse and longitudinal metacentres (KMT and\n"
+    "     KML, page 5, items 2 and 3) 40.83 and 770.00 feet above its keel: it\n"
+    "     is 40.00 feet deep, 100.00 wide and 600.00 long. The model takes the heave\n"
+    "     restoring from the area and the other hydrostatics and the added masses\n"
+    "     from the box. Type an area from 46153.83 to 60000.00 square feet, or 0,\n"
+    "     which takes the box's; or set the displacement and the metacentres to the\n"
+    "     hull's. A hull that is not a ship takes its own vessel type\n"
+    "     (page 5, item 11).\n";
+
 // The box is the same each time the hull model runs again (once for each heading of the
 // low-frequency stage): its warning and question come once in a run, and "A" there stops it.
 TEST_F(ShpchrTest, SuspiciousBoxWarnsAndAsksOnceInARun) {
   TPCM.TAWP = 42000.0f;  // 70 % of the box's waterplane
-  const std::string warning =
-      " ++> Suspicious equivalent box\n --> Re-check input data and retry or proceed at risk...\n";
+  const std::string warning = kSuspiciousBox;
   const std::string question = "Enter \"A\" to abort or Press <RETURN> to continue: ";
   {
     ConsoleCapture console("\n\n");
@@ -177,8 +195,7 @@ TEST_F(ShpchrTest, SuspiciousBoxWarnsAndAsksOnceInARun) {
 // tanker drift model, the pitch period that scales its forces unless the data set gives it.
 TEST_F(ShpchrTest, SuspiciousBoxUnderTheVesselsOwnMotionsNamesWhatItStillGives) {
   constexpr std::int32_t kUserFile = 0x111, kTankerLegacy = 0x222, kTanker2001 = 0x666, kSurgeOnlyTanker = 0x112;
-  const std::string head =
-      " ++> Suspicious equivalent box\n --> Re-check input data and retry or proceed at risk...\n";
+  const std::string head = kSuspiciousBox;
   const std::string still =
       "     The vessel's own motions (page 6, item 13) replace the box's; the box still\n"
       "     gives the summary's natural periods and damping, the driving forces of the\n";
@@ -228,22 +245,33 @@ TEST_F(ShpchrTest, WarningsAlsoGoToASeparateReport) {
   SHPCHR();
   HCLOSE(1, "SHIPSUM.stxt", "TEST", 6);
   const std::string report = readFileText("SHIPSUM.stxt");
-  EXPECT_EQ(report, " ++> Suspicious equivalent box\n --> Re-check input data and retry or proceed at risk...\n");
-  EXPECT_TRUE(contains(console.screen(), " ++> Suspicious equivalent box"));
+  EXPECT_EQ(report, kSuspiciousBox);
+  EXPECT_EQ(console.screen(), kSuspiciousBox + "\a\n Enter \"A\" to abort or Press <RETURN> to continue: ");
 }
 
+// An unattended run asks nothing and goes on. Its messages hold the run's checks' warning already: a
+// summary report of its own takes the model's, and the messages only where they are the report.
 TEST_F(ShpchrTest, UnattendedRunWarnsWithoutStopping) {
-  TempDir dir;
-  TPCM.TAWP = 42000.0f;
-  TPCM.EDUNIT = 41;
-  TPCM.IUNIT = 41;
-  RHOPEN("Diagnostics.stxt", 1, 0, 0, 41, "TEST", 6, 0);
-  ConsoleCapture console;  // nothing typed: nothing may be read
-  SHPCHR();
-  HCLOSE(41, "Diagnostics.stxt", "TEST", 6);
-  EXPECT_TRUE(contains(readFileText("Diagnostics.stxt"), " ++> Suspicious equivalent box"));
-  EXPECT_EQ(console.screen(), "");
-  EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 40.0, 2e-3));
+  for (const bool ownReport : {false, true}) {
+    SCOPED_TRACE(ownReport ? "a report of its own" : "the report in the messages");
+    testing_support::resetShipRun();
+    TempDir dir;
+    TPCM.TAWP = 42000.0f;
+    TPCM.EDUNIT = 41;
+    TPCM.IUNIT = ownReport ? 1 : 41;
+    RHOPEN("Diagnostics.stxt", 1, 0, 0, 41, "TEST", 6, 0);
+    if (ownReport) RHOPEN("SHIPSUM.stxt", 1, 0, 0, 1, "TEST", 6, 0);
+    ConsoleCapture console;  // nothing typed: nothing may be read
+    SHPCHR();
+    HCLOSE(41, "Diagnostics.stxt", "TEST", 6);
+    if (ownReport) {
+      HCLOSE(1, "SHIPSUM.stxt", "TEST", 6);
+      EXPECT_EQ(readFileText("SHIPSUM.stxt"), kSuspiciousBox);
+    }
+    EXPECT_EQ(readFileText("Diagnostics.stxt"), ownReport ? "" : kSuspiciousBox);
+    EXPECT_EQ(console.screen(), "");
+    EXPECT_TRUE(IsClose(HIMEM.EDRAFT, 40.0, 2e-3));
+  }
 }
 
 // Like the suspicious box's, the warning comes once in a run however often the hull model runs
