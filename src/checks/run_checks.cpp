@@ -1069,9 +1069,12 @@ std::vector<std::string> suspiciousBoxLines(const EquivalentBox& box) {
           (metric ? " kgw/cubic meter" : " lbs/cubic foot") +
           " (page 1, item 5), with the transverse and longitudinal metacentres (KMT and KML, page 5, items 2 and 3) " +
           messageValue(t.TVKMT) + " and " + messageValue(t.TVKML) + length + " above its keel: it is " +
-          messageValue(box.draft) + length + " deep, " + messageValue(box.beam) + " wide and " +
-          messageValue(box.length) + " long. The model takes the heave restoring from the area and the other "
-          "hydrostatics and the added masses from the box. Type " + areas + ", which takes the box's; or set the "
+          messageValue(box.draft) + length + " deep, " + messageValue(box.beam) + length + " wide and " +
+          messageValue(box.length) + length +
+          " long. The model takes the heave restoring from the area and the other hydrostatics and the added "
+          "masses from the box. Type " +
+          areas +
+          ", which takes the box's; or set the "
           "displacement and the metacentres to the hull's. A hull that is not a ship takes its own vessel type "
           "(page 5, item 11).");
   if (t.AUXVSH == 0) return lines;

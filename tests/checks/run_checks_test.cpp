@@ -1819,7 +1819,8 @@ TEST_F(RunChecks, AWaterplaneFarFromTheShipsBoxIsWarnedOfNamingWhatMakesTheBox) 
             "that area or more. The box is the one that floats the vessel displacement (page 5, item 1), 19200.00 "
             "kips, in water of 64.00 lbs/cubic foot (page 1, item 5), with the transverse and longitudinal "
             "metacentres (KMT and KML, page 5, items 2 and 3) 20.42 and 385.00 feet above its keel: it is 20.00 feet "
-            "deep, 50.00 wide and 300.00 long. The model takes the heave restoring from the area and the other "
+            "deep, 50.00 feet wide and 300.00 feet long. The model takes the heave restoring from the area and the "
+            "other "
             "hydrostatics and the added masses from the box. Type an area from 11538.47 to 21428.57 square feet, or "
             "0, which takes the box's; or set the displacement and the metacentres to the hull's. A hull that is not "
             "a ship takes its own vessel type (page 5, item 11).");

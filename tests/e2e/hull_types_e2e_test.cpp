@@ -276,12 +276,12 @@ TEST(HullTypesE2e, ASemiSubmersibleReadAsAShipIsWarnedOfItsBoxByTheEditorAndTheR
       "     (page 5, item 1), 27549.50 metric tons, in water of 1025.00 kgw/cubic meter\n"
       "     (page 1, item 5), with the transverse and longitudinal metacentres (KMT and\n"
       "     KML, page 5, items 2 and 3) 28.19 and 28.19 meters above its keel: it\n"
-      "     is 9.81 meters deep, 52.35 wide and 52.35 long. The model takes the heave\n"
-      "     restoring from the area and the other hydrostatics and the added masses\n"
-      "     from the box. Type an area from 2108.11 to 3915.05 square meters, or 0,\n"
-      "     which takes the box's; or set the displacement and the metacentres to the\n"
-      "     hull's. A hull that is not a ship takes its own vessel type\n"
-      "     (page 5, item 11).\n";
+      "     is 9.81 meters deep, 52.35 meters wide and 52.35 meters long. The model\n"
+      "     takes the heave restoring from the area and the other hydrostatics and the\n"
+      "     added masses from the box. Type an area\n"
+      "     from 2108.11 to 3915.05 square meters, or 0, which takes the box's; or set\n"
+      "     the displacement and the metacentres to the hull's. A hull that is not a\n"
+      "     ship takes its own vessel type (page 5, item 11).\n";
   e2e::Folder folder;
   const std::filesystem::path semiCase = std::filesystem::path(QV_SOURCE_DIR) / "tests/e2e/slow-cases/semi-riser-120m";
   for (const auto& entry : std::filesystem::directory_iterator(semiCase))

@@ -164,11 +164,11 @@ const std::string kSuspiciousBox =
     "     (page 5, item 1), 153600.00 kips, in water of 64.00 lbs/cubic foot\n"
     "     (page 1, item 5), with the transverse and longitudinal metacentres (KMT and\n"
     "     KML, page 5, items 2 and 3) 40.83 and 770.00 feet above its keel: it\n"
-    "     is 40.00 feet deep, 100.00 wide and 600.00 long. The model takes the heave\n"
-    "     restoring from the area and the other hydrostatics and the added masses\n"
-    "     from the box. Type an area from 46153.83 to 60000.00 square feet, or 0,\n"
-    "     which takes the box's; or set the displacement and the metacentres to the\n"
-    "     hull's. A hull that is not a ship takes its own vessel type\n"
+    "     is 40.00 feet deep, 100.00 feet wide and 600.00 feet long. The model takes\n"
+    "     the heave restoring from the area and the other hydrostatics and the added\n"
+    "     masses from the box. Type an area from 46153.83 to 60000.00 square feet,\n"
+    "     or 0, which takes the box's; or set the displacement and the metacentres to\n"
+    "     the hull's. A hull that is not a ship takes its own vessel type\n"
     "     (page 5, item 11).\n";
 
 // The box is the same each time the hull model runs again (once for each heading of the
