@@ -53,6 +53,11 @@ float heldColumnSlack(const SalmMembers& members) {
   return total - attachmentHeight(members);
 }
 
+double inLineReach(double length, double height) {
+  if (!(length >= std::fabs(height))) return std::numeric_limits<double>::quiet_NaN();
+  return std::sqrt((length - height) * (length + height));
+}
+
 bool columnReachesHeight(std::span<const float> lengths, float height) {
   const int n = static_cast<int>(lengths.size());
   if (n == 0) return true;

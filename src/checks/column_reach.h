@@ -45,6 +45,12 @@ bool columnReachesHeight(std::span<const float> lengths, float height);
 // linear model.
 float heldColumnSlack(const SalmMembers& members);
 
+// How far out the top of members `length` long together [ft | m] stands with them in line from their
+// lowest joint to the top's `height` above it: where a column held at that height goes taut. NaN
+// where they are shorter than the height's size. One home: the slow drift's taut stop and end of its
+// curve (slowdrift/lowprt_modes) and the range of a held column's table (riser_judge).
+double inLineReach(double length, double height);
+
 // A column whose top is held at a height, as a buoyant riser is at the vessel's keel: under a
 // horizontal load H at its top every member leans to balance its moments about its lower joint,
 // H c_k = T_k - M_k (c_k its cotangent, T_k the vertical pull at its top, M_k its moment term), so

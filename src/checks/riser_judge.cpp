@@ -327,8 +327,9 @@ bool noLoadRowPrints(const HeldColumn& column, double height) {
 
 double heldTableRangeAtMost(const HeldColumn& column, double height) {
   const double total = std::accumulate(column.length.begin(), column.length.end(), 0.0);
-  if (!(total >= std::fabs(height))) return NAN;
-  return std::sqrt((total - height) * (total + height)) - noLoadTopOffset(column, height);
+  const double reach = inLineReach(total, height);
+  if (std::isnan(reach)) return NAN;
+  return reach - noLoadTopOffset(column, height);
 }
 
 namespace {

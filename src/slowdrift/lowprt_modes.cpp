@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/column_reach.h"
 #include "dataset/tpcm.h"
 #include "hull/equilb.h"
 #include "numlib/circle_constants.h"
@@ -58,10 +59,8 @@ double tautOffset() {
   const Solve& s = SOLVE;
   double length = 0.0;
   for (std::int32_t m = 1; m <= s.NCON; ++m) length += s.CNLEN(m);
-  const double height = s.YOKBOT;
-  if (TPCM.AUXTBL != 0 || !columnCurveSearched() || !(length > std::fabs(height)))
-    return std::numeric_limits<double>::quiet_NaN();
-  return std::sqrt((length - height) * (length + height));
+  if (TPCM.AUXTBL != 0 || !columnCurveSearched()) return std::numeric_limits<double>::quiet_NaN();
+  return inLineReach(length, s.YOKBOT);
 }
 
 // The mean state on the column's own curve, and its displaced states.

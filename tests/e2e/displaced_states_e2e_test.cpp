@@ -159,12 +159,18 @@ struct Member {
   bool submerged = true;      // every element below the one that pierces the surface
 };
 
-// The data set's column, member by member from the anchor up: a member starts at each element whose
-// lower joint turns freely.
-std::vector<Member> columnMembers(const Case& c) {
+// The case's data set into TPCM, with `edit` made.
+void loadCase(const Case& c, const Edit& edit = [](Tpcm&) {}) {
   const std::string bytes =
       testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / c.folder / "SALMDAT");
   std::memcpy(&TPCM, bytes.data(), bytes.size());
+  edit(TPCM);
+}
+
+// The data set's column, member by member from the anchor up: a member starts at each element whose
+// lower joint turns freely.
+std::vector<Member> columnMembers(const Case& c) {
+  loadCase(c);
   const Tpcm& t = TPCM;
   const double density = t.DWATR / 1000.0;  // [kips/ft^3 | t/m^3]
   std::vector<Member> members;
@@ -213,17 +219,37 @@ std::vector<std::vector<double>> memberRows(const std::string& low, const std::s
   return rows;
 }
 
-// The case with `sea` and its table reaching 99,990 (kips or t). Where the static offset table's
-// report would then hold too many rows, the run stops naming the least offset increment (page 2,
-// item 3) that fits them: the run again at that increment, as a user would type it.
-std::unique_ptr<CaseRun> farReach(const Case& c, const Edit& sea) {
-  const Edit reach = both(sea, [](Tpcm& t) { t.TLOAD = 99990.0f; });
-  auto r = std::make_unique<CaseRun>(c, reach);
+// The case run with `edit`. Where the static offset table's report would hold too many rows, the run
+// stops naming the least offset increment (page 2, item 3) that fits them: the run again at that
+// increment, as a user would type it.
+std::unique_ptr<CaseRun> runAtAdvisedIncrement(const Case& c, const Edit& edit) {
+  auto r = std::make_unique<CaseRun>(c, edit);
   const std::string advice = "Use an increment of at least ";
   const std::string said = flatMessage(r->run.err);
   if (r->run.status == 0 || !contains(said, advice)) return r;
   const float increment = static_cast<float>(numberAfter(said, advice, advice));
-  return std::make_unique<CaseRun>(c, both(reach, [increment](Tpcm& t) { t.OFFINC = increment; }));
+  return std::make_unique<CaseRun>(c, both(edit, [increment](Tpcm& t) { t.OFFINC = increment; }));
+}
+
+// The load-offset table reaching `reach` (page 2, item 2) [kips | t] in `size` points (item 4).
+Edit tableOf(float reach, std::int32_t size) {
+  return [reach, size](Tpcm& t) {
+    t.TLOAD = reach;
+    t.NUMTAB = size;
+  };
+}
+
+// A JONSWAP sea as jonswap() gives it, `height` high [ft | m].
+Edit jonswapOfHeight(float height, float period) {
+  return [height, period](Tpcm& t) {
+    jonswap(1.0, period)(t);
+    t.SWHT(1) = height;
+  };
+}
+
+// The case with `sea` and its table reaching 99,990 (kips or t), at the increment its report needs.
+std::unique_ptr<CaseRun> farReach(const Case& c, const Edit& sea) {
+  return runAtAdvisedIncrement(c, both(sea, [](Tpcm& t) { t.TLOAD = 99990.0f; }));
 }
 
 class DisplacedStates : public ::testing::TestWithParam<Case> {};
@@ -426,12 +452,7 @@ struct Outcome {
 // The case run with `edit`; where the statics report would hold too many offset rows, again at the
 // least offset increment the stop names, as a user would type it.
 Outcome outcomeOf(const Case& c, const Edit& edit, const std::string& label) {
-  auto r = std::make_unique<CaseRun>(c, edit);
-  const std::string advice = "Use an increment of at least ";
-  if (r->run.status != 0 && contains(flatMessage(r->run.err), advice)) {
-    const float increment = static_cast<float>(numberAfter(flatMessage(r->run.err), advice, advice));
-    r = std::make_unique<CaseRun>(c, both(edit, [increment](Tpcm& t) { t.OFFINC = increment; }));
-  }
+  const std::unique_ptr<CaseRun> r = runAtAdvisedIncrement(c, edit);
   Outcome o;
   o.label = label;
   o.status = r->run.timedOut ? -2 : r->run.status;
@@ -536,9 +557,7 @@ const VerdictCase kVerdictCases[] = {
 
 // The column's energy, where the case's column is one the energy is written for.
 std::optional<testing_support::ColumnEnergy> columnEnergyOf(const Case& c, const Edit& edit) {
-  const std::string bytes = testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / c.folder / "SALMDAT");
-  std::memcpy(&TPCM, bytes.data(), bytes.size());
-  edit(TPCM);
+  loadCase(c, edit);
   try {
     return testing_support::ColumnEnergy(TPCM);
   } catch (const std::invalid_argument&) {
@@ -566,12 +585,9 @@ TEST_P(Verdicts, FollowTheDesignNotTheTablesSettingsOrAHairOfTheSea) {
   // The mean load, where the slow drift finds it; else a tenth of the table's own reach.
   double FE = NAN;
   if (!own.low.empty()) {
-    const CaseRun r(v.c, v.own);
-    FE = numberAfter(r.low(), ">>> Most stable equilibrium <<<", "SALM restoring force .......................");
+    FE = numberAfter(own.low, ">>> Most stable equilibrium <<<", "SALM restoring force .......................");
   } else {
-    const std::string bytes =
-        testing_support::readFileText(std::filesystem::path(QV_SOURCE_DIR) / v.c.folder / "SALMDAT");
-    std::memcpy(&TPCM, bytes.data(), bytes.size());
+    loadCase(v.c, v.own);
     FE = 0.1 * TPCM.TLOAD;
   }
   std::vector<Outcome> table{own};
@@ -579,11 +595,7 @@ TEST_P(Verdicts, FollowTheDesignNotTheTablesSettingsOrAHairOfTheSea) {
   for (int i = 0; i < kReaches; ++i) {
     const double reach = 1.01 * FE * std::pow(99990.0 / (1.01 * FE), static_cast<double>(i) / (kReaches - 1));
     for (const std::int32_t size : {30, 60, 75, 90}) {
-      const auto load = static_cast<float>(reach);
-      table.push_back(outcomeOf(v.c, both(v.own, [load, size](Tpcm& t) {
-                                  t.TLOAD = load;
-                                  t.NUMTAB = size;
-                                }),
+      table.push_back(outcomeOf(v.c, both(v.own, tableOf(static_cast<float>(reach), size)),
                                 "reach " + std::to_string(reach) + ", " + std::to_string(size) + " points"));
     }
   }
@@ -630,16 +642,10 @@ TEST(ColumnEnergy, ItsLeastShapeIsTheRunsMeanState) {
 TEST(Verdicts, StatesTheColumnHoldsRunAtEveryTableAndHairOfTheSea) {
   const Case pendular{"pendular_60m", "tests/e2e/cases/pendular-60m"};
   const Edit at61 = [](Tpcm& t) { t.DEPTH = 61.0f; };
-  const auto table = [](float reach, std::int32_t size) {
-    return Edit([reach, size](Tpcm& t) {
-      t.TLOAD = reach;
-      t.NUMTAB = size;
-    });
-  };
   std::vector<Outcome> a;
   for (const auto& [reach, size] : std::vector<std::pair<float, std::int32_t>>{
            {2400.0f, 75}, {3000.0f, 60}, {5000.0f, 90}, {39996.0f, 90}, {600.0f, 90}, {39993.56f, 90}})
-    a.push_back(outcomeOf(pendular, both(at61, table(reach, size)), "pendular reach " + std::to_string(reach)));
+    a.push_back(outcomeOf(pendular, both(at61, tableOf(reach, size)), "pendular reach " + std::to_string(reach)));
   for (const Outcome& o : a) {
     EXPECT_EQ(o.status, 0) << o.label << "\n" << o.stop;
     EXPECT_TRUE(sameVerdict(a.front(), o, kPendularYaw));
@@ -674,12 +680,9 @@ TEST(Verdicts, StatesTheColumnHoldsRunAtEveryTableAndHairOfTheSea) {
   bool stopped = false;
   for (int step = 0; step <= 40; ++step) {
     const double height = 27.5 + 0.05 * step;
-    const auto sea = [height](Tpcm& t) {
-      jonswap(1.0, 12.0f)(t);
-      t.SWHT(1) = static_cast<float>(height);
-    };
+    const Edit sea = jonswapOfHeight(static_cast<float>(height), 12.0f);
     const Outcome o = outcomeOf(barge, sea, "barge sea " + std::to_string(height));
-    const Outcome far = outcomeOf(barge, both(sea, table(99990.0f, 30)), "barge sea, far table");
+    const Outcome far = outcomeOf(barge, both(sea, tableOf(99990.0f, 30)), "barge sea, far table");
     if (o.status == 0 && far.status == 0) {
       // Up here the storm's extreme lies close to taut, where its loads grow fast with the little work
       // left: its motions are compared.
@@ -705,17 +708,11 @@ TEST(Verdicts, TheTautStopNamesWhatTheColumnStoresUpToTaut) {
   const std::optional<testing_support::ColumnEnergy> column = columnEnergyOf(barge, [](Tpcm&) {});
   ASSERT_TRUE(column);
   for (const float height : {31.0f, 40.0f}) {
-    const auto sea = [height](Tpcm& t) {
-      jonswap(1.0, 12.0f)(t);
-      t.SWHT(1) = height;
-    };
+    const Edit sea = jonswapOfHeight(height, 12.0f);
     std::vector<Outcome> outcomes;
     for (const auto& [reach, size] :
          std::vector<std::pair<float, std::int32_t>>{{1500.0f, 90}, {1500.0f, 30}, {5000.0f, 60}, {99990.0f, 90}}) {
-      outcomes.push_back(outcomeOf(barge, both(sea, [reach, size](Tpcm& t) {
-                                     t.TLOAD = reach;
-                                     t.NUMTAB = size;
-                                   }),
+      outcomes.push_back(outcomeOf(barge, both(sea, tableOf(reach, size)),
                                    "barge " + std::to_string(height) + " ft, reach " + std::to_string(reach)));
     }
     for (const Outcome& o : outcomes) {

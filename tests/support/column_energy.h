@@ -135,9 +135,14 @@ class ColumnEnergy {
           std::vector<double> p;
           return at(phi1, branch, p) ? energy(p) : std::numeric_limits<double>::infinity();
         };
+        constexpr double kGolden = 0.618033988749895;
         for (int i = 0; i < 100; ++i) {
-          const double a = hi - 0.618033988749895 * (hi - lo), b = lo + 0.618033988749895 * (hi - lo);
-          (value(a) < value(b) ? hi : lo) = value(a) < value(b) ? b : a;
+          const double a = hi - kGolden * (hi - lo), b = lo + kGolden * (hi - lo);
+          if (value(a) < value(b)) {
+            hi = b;
+          } else {
+            lo = a;
+          }
         }
         if (at(0.5 * (lo + hi), branch, phi)) consider(phi);
       }
