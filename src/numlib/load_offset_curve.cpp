@@ -222,7 +222,7 @@ bool DisplacedStates::extendTo(double work) {
         break;
       }
       if (dh <= shortest) {
-        if (std::isfinite(x1) && x1 >= x0 - 2.0 * noise) {
+        if (std::isfinite(xm) && std::isfinite(x1) && x1 >= x0 - 2.0 * noise) {
           // A kink in the curve (an auxiliary table's corner, the end of a flat): crossed on its chord.
           s.q = (x1 - x0) / dh;
           s.r = 0.0;
