@@ -137,7 +137,15 @@ inline bool knownStatus(int status) {
 }
 
 // Whether a text file holds a number field that is no number: "NaN", "Infinity" or "Inf" as a word.
-inline bool holdsNonFinite(const std::string& text) {
+// What a message quotes of the user's own files between double quotes (a row's "8.5e-Inf" that it
+// refuses) is the user's text, not a value of the run, and is passed over.
+inline bool holdsNonFinite(const std::string& file) {
+  std::string text;
+  bool quoted = false;
+  for (const char c : file) {
+    if (c == '"') quoted = !quoted;
+    else if (!quoted) text += c;
+  }
   for (const char* word : {"NaN", "Inf"}) {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
       const bool startsWord = at == 0 || text[at - 1] == ' ' || text[at - 1] == '-' || text[at - 1] == '\n';
